@@ -13,6 +13,7 @@
 #include <memory>
 
 class tPlatno;
+class tRazitkaTextu;
 
 // What a text's layout is made from, its anchor aside.
 struct tParametryRozvrzeni {
@@ -39,19 +40,32 @@ public:
   // The layout aKde's canvas makes of aParametry with its anchor at (0, 0): the kept one
   // when this thread made it of the same at the same scale and the canvas allows keeping
   // it; otherwise a new one, kept where the canvas allows and the thread works for itself
-  // (not under tStalaVlakna::tZaJine), else handed over in aNove.
+  // (not under tStalaVlakna::tZaJine), else handed over in aNove. For another thread's
+  // work it may be a layout another thread keeps, lent: only placed and its metrics read,
+  // its glyphs taken with PripravKresleni.
   // Nothing where the canvas makes no layout. The threads that paint bands of a picture at
   // once each keep a layout of their own (its fonts are the thread's); a kept layout draws
   // from the glyphs kept for all of them, which a band's canvas does not change
   // (tUniCanvas::JenVzataRazitka).
   tUniCanvasTextLayout* Dej(tPlatno& aKde, const tParametryRozvrzeni& aParametry,
                             std::unique_ptr<tUniCanvasTextLayout>& aNove);
+  // Takes the glyphs drawing aRozvrzeni, as Dej gave it and the caller placed it, needs
+  // (tUniCanvas::PripravKresleniTextu). Those of a lent layout are drawn in the fonts of a
+  // new layout of the same at the same place, handed over in aNove, where any are to be
+  // taken: the lent one's fonts are those of the thread that keeps it.
+  void PripravKresleni(tPlatno& aKde, tUniCanvasTextLayout& aRozvrzeni, std::unique_ptr<tUniCanvasTextLayout>& aNove,
+                       Double aXScale);
   // Not while bands are painted.
   void Zahod();
 
 private:
   struct tDrzene;
   struct tVse;
+  // Whether aDrzene is a layout of aParametry at aKde's scale.
+  static bool Plati(const tDrzene& aDrzene, const tPlatno& aKde, const tParametryRozvrzeni& aParametry);
+  // The glyphs kept for all the layouts of aParametry at aKde's scale: those kept for
+  // others are given up where the canvas may change them, else there are none.
+  static tRazitkaTextu* Razitka(tVse& aVse, const tPlatno& aKde, const tParametryRozvrzeni& aParametry);
   // A new layout of aParametry in aNove.
   static tUniCanvasTextLayout* Vytvor(tUniCanvas& aCanvas, const tParametryRozvrzeni& aParametry,
                                       std::unique_ptr<tUniCanvasTextLayout>& aNove);

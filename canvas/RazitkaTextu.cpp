@@ -91,21 +91,24 @@ bool tRazitkaTextu::KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRoz
   return true;
 }
 
-void tRazitkaTextu::Vezmi(QPainter::RenderHints aHinty, QImage::Format aFormat, const QTransform& aSvet,
-                          const QTextLayout& aRozvrzeni, const QPointF& aPocatek) {
+bool tRazitkaTextu::Vezmi(QPainter::RenderHints aHinty, QImage::Format aFormat, const QTransform& aSvet,
+                          const QTextLayout& aRozvrzeni, const QPointF& aPocatek, bool aBezPisem) {
   if (!OverenoProFormat<Over>(aFormat) || !aRozvrzeni.position().isNull() || aSvet.type() >= QTransform::TxProject ||
       PoRadcich(aHinty))
-    return;
+    return true;
   const QPointF kotva(Pevne(aPocatek.x()), Pevne(aPocatek.y()));
   const tKlic klic{aSvet.m11(), aSvet.m12(), aSvet.m21(), aSvet.m22()};
+  if (aBezPisem && !Zna(klic)) return false;
   Prejdi(klic);
-  if (fAkt.Stav == tStav::Nelze) return;
+  if (fAkt.Stav == tStav::Nelze) return true;
   thread_local std::vector<tUmisteni> kam;
-  if (fAkt.Stav == tStav::Vzato && (!Umisti(fAkt, kotva, aSvet, kam) || MaObrazy(fAkt, kam, false))) return;
+  if (fAkt.Stav == tStav::Vzato && (!Umisti(fAkt, kotva, aSvet, kam) || MaObrazy(fAkt, kam, false))) return true;
+  if (aBezPisem) return false;
   if (VezmiObrazy(fAkt, aHinty, aRozvrzeni, kotva, aSvet, kam))
     fAkt.Stav = tStav::Vzato;
   else
     fAkt = tRazitka{klic, tStav::Nelze, {}, {}, {}};
+  return true;
 }
 
 bool tRazitkaTextu::KresliVzate(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek,

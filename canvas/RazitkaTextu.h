@@ -38,11 +38,12 @@ public:
   // Bands of one picture painted side by side draw a text from glyphs taken before they
   // begin, once, by the thread that lays the text out: Vezmi takes what drawing aRozvrzeni
   // at aPocatek through the device transform aSvet on pictures of aFormat needs (unless it
-  // is kept already) as Kresli would, and
+  // is kept already) as Kresli would. With aBezPisem the fonts of aRozvrzeni are another
+  // thread's and are not used: nothing is taken, and false says that something was to be.
   // KresliVzate draws as Kresli does, but only from glyphs already taken and changing
   // nothing, so that several bands may draw the same text at once.
-  void Vezmi(QPainter::RenderHints aHinty, QImage::Format aFormat, const QTransform& aSvet,
-             const QTextLayout& aRozvrzeni, const QPointF& aPocatek);
+  bool Vezmi(QPainter::RenderHints aHinty, QImage::Format aFormat, const QTransform& aSvet,
+             const QTextLayout& aRozvrzeni, const QPointF& aPocatek, bool aBezPisem = false);
   bool KresliVzate(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva,
                    bool aKdekoliVPixelu = false) const;
 

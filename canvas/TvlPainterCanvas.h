@@ -62,9 +62,10 @@ public:
   bool KresliZRazitek(QPainter& aPainter, const QPointF& aPocatek, QRgb aBarva, bool aKdekoliVPixelu);
   // The same from glyphs taken before only, changing nothing.
   bool KresliZVzatychRazitek(QPainter& aPainter, const QPointF& aPocatek, QRgb aBarva, bool aKdekoliVPixelu) const;
-  // Takes the glyphs for drawing at aPocatek through the device transform aSvet now.
-  void VezmiRazitka(QPainter::RenderHints aHinty, QImage::Format aFormat, const QTransform& aSvet,
-                    const QPointF& aPocatek);
+  // Takes the glyphs for drawing at aPocatek through the device transform aSvet now; with
+  // aBezPisem, as tRazitkaTextu::Vezmi, none, false where some were to be taken.
+  bool VezmiRazitka(QPainter::RenderHints aHinty, QImage::Format aFormat, const QTransform& aSvet,
+                    const QPointF& aPocatek, bool aBezPisem);
   void SdilejRazitka(tRazitkaTextu* aRazitka) override { fSdilenaRazitka = aRazitka; }
 
   QTextLayout* TextLayout() const { return fTextLayout.get(); }
@@ -174,7 +175,7 @@ public:
   // A layout is kept only on the window's thread and the kept threads that paint bands:
   // Qt's fonts belong to the thread that uses them, and those threads stand to the end.
   Boolean DrziRozvrzeniTextu() const override;
-  void PripravKresleniTextu(tUniCanvasTextLayout* aTextLayout, Double aXScale) const override;
+  Boolean PripravKresleniTextu(tUniCanvasTextLayout* aTextLayout, Double aXScale, Boolean aBezPisem) const override;
   Boolean JenVzataRazitka() const override { return fPas; }
   // Makes this the canvas of one band of a picture aVyskaCelku rows high painted side by
   // side with others, in a picture of its own that begins at the whole one's row aPrvni,

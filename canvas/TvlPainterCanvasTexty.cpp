@@ -168,9 +168,9 @@ bool tUniCanvasTextLayout_Qt::KresliZVzatychRazitek(QPainter& aPainter, const QP
   return !fOriznout && Razitka().KresliVzate(aPainter, *fTextLayout, aPocatek, aBarva, aKdekoliVPixelu);
 }
 
-void tUniCanvasTextLayout_Qt::VezmiRazitka(QPainter::RenderHints aHinty, QImage::Format aFormat,
-                                           const QTransform& aSvet, const QPointF& aPocatek) {
-  if (!fOriznout) Razitka().Vezmi(aHinty, aFormat, aSvet, *fTextLayout, aPocatek);
+bool tUniCanvasTextLayout_Qt::VezmiRazitka(QPainter::RenderHints aHinty, QImage::Format aFormat,
+                                           const QTransform& aSvet, const QPointF& aPocatek, bool aBezPisem) {
+  return fOriznout || Razitka().Vezmi(aHinty, aFormat, aSvet, *fTextLayout, aPocatek, aBezPisem);
 }
 
 void tUniCanvasTextLayout_Qt::Kresli(QPainter& aPainter, const QPointF& aPocatek) const {
@@ -235,15 +235,17 @@ std::optional<QTransform> tTvlPainterCanvas::TransformaceTextu(const tUniCanvasT
   return t;
 }
 
-void tTvlPainterCanvas::PripravKresleniTextu(tUniCanvasTextLayout* aTextLayout, Double aXScale) const {
+Boolean tTvlPainterCanvas::PripravKresleniTextu(tUniCanvasTextLayout* aTextLayout, Double aXScale,
+                                                Boolean aBezPisem) const {
   auto* layout = dynamic_cast<tUniCanvasTextLayout_Qt*>(aTextLayout);
   // A dragged selection is drawn from what is kept for its place before, which stays.
   if (!layout || !fRenderTarget || (fPlatno && fPlatno->ObrazTazenych) || !fRenderTarget->device() || fRenderTarget->device()->devType() != QInternal::Image)
-    return;
+    return true;
   QPointF o;
-  if (const std::optional<QTransform> t = TransformaceTextu(*layout, aXScale, o))
-    layout->VezmiRazitka(fRenderTarget->renderHints(), static_cast<const QImage&>(*fRenderTarget->device()).format(),
-                         *t * fRenderTarget->deviceTransform(), o);
+  const std::optional<QTransform> t = TransformaceTextu(*layout, aXScale, o);
+  return !t || layout->VezmiRazitka(fRenderTarget->renderHints(),
+                                    static_cast<const QImage&>(*fRenderTarget->device()).format(),
+                                    *t * fRenderTarget->deviceTransform(), o, aBezPisem);
 }
 
 Boolean tTvlPainterCanvas::DrziRozvrzeniTextu() const { return tStalaVlakna::Cislo() >= 0; }

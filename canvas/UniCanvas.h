@@ -154,8 +154,12 @@ public:
   // Takes what drawing aTextLayout with DrawTextLayout draws from, as far as that can be
   // taken before: bands of one picture painted side by side draw a text from glyphs taken
   // once, before they begin, by the thread that laid it out. Reads the canvas only, so that
-  // several threads may call it at once for layouts of their own.
-  virtual void PripravKresleniTextu(tUniCanvasTextLayout* aTextLayout, Double aXScale) const {}
+  // several threads may call it at once for layouts of their own. With aBezPisem the
+  // layout is another thread's, whose fonts this one may not use: nothing is taken, and
+  // false says that something was to be.
+  virtual Boolean PripravKresleniTextu(tUniCanvasTextLayout* aTextLayout, Double aXScale, Boolean aBezPisem) const {
+    return true;
+  }
   // The canvas of one band of a picture painted side by side with others: it draws texts
   // only from glyphs taken before and changes none (see tRazitkaTextu::KresliVzate).
   virtual Boolean JenVzataRazitka() const { return false; }

@@ -158,7 +158,7 @@ Boolean tVolnyText::KresliSeVPasech(tPlatno& aKde, tBoundingBox& aBox) {
   if (tUniCanvasTextLayout* layout = Rozvrhni(aKde, GetX(), GetY(), 0, nove, hranice, pripravene)) {
     if (!pripravene) return false;
     // The bands that draw it draw its glyphs as this thread takes them.
-    aKde.UniCanvas->PripravKresleniTextu(layout, 1);
+    fRozvrzeni.PripravKresleni(aKde, *layout, nove, 1);
     // The glyphs' edges and accents may reach a little past the lines' boxes.
     const Double okraj = Velikost / 2;
     for (const tDoublePoint& b : hranice) {

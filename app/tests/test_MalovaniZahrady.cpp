@@ -173,8 +173,9 @@ private:
 };
 
 // A thread held up while the texts are laid out for the bands does not hold the others:
-// they lay out what is left of its texts, and the picture is that of a fresh paint on one
-// processor, at the first paint and from what it kept.
+// they lay out what is left of its texts, and the picture is that of a paint on one
+// processor, at the first paint and then, the others taking its texts with the layouts it
+// keeps, at a steady paint, with the view moved by parts of a pixel and zoomed.
 TEST_F(MalovaniZahrady, TextsOfAThreadHeldUpAreLaidOutByTheOthersForTheSamePicture) {
   tOknoZobrazeniTestu t(QSize(640, 480));
   if (tKresleniVPasech::PocetVlaken() < 2) GTEST_SKIP() << "one processor";
@@ -191,10 +192,20 @@ TEST_F(MalovaniZahrady, TextsOfAThreadHeldUpAreLaidOutByTheOthersForTheSamePictu
       [](int i) { return i % 2; });
   tKopieOkna kopie(t, kMeritko);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(kopie.Okno.Okno));
-  const QImage cerstvy = KompletniObrazNaJednomProcesoru(*kopie.Okno.Okno);
-  EXPECT_TRUE(KompletniObraz(*t.Okno) == cerstvy);
-  EXPECT_GT(zaJine, 0);
-  EXPECT_TRUE(KompletniObraz(*t.Okno) == cerstvy);
+  const Double pixel = std::abs(t.Platno().TransPrjDouble(1));
+  const std::pair<const char*, std::function<void(TZobrazeniForm&)>> kroky[] = {
+      {"first", [](TZobrazeniForm&) {}},
+      {"steady", [](TZobrazeniForm&) {}},
+      {"moved by parts of a pixel", [&](TZobrazeniForm& o) { o.PosunZobrazeni(0.37 * pixel, -0.61 * pixel); }},
+      {"zoomed", [](TZobrazeniForm& o) { o.NastavMeritko(350); }},
+  };
+  for (const auto& [nazev, zmen] : kroky) {
+    zmen(*t.Okno);
+    zmen(*kopie.Okno.Okno);
+    zaJine = 0;
+    EXPECT_TRUE(KompletniObraz(*t.Okno) == KompletniObrazNaJednomProcesoru(*kopie.Okno.Okno)) << nazev;
+    EXPECT_GT(zaJine, 0) << nazev;
+  }
 }
 
 // What a text or an area keeps from one paint is made anew when what it was made from

@@ -152,7 +152,8 @@ TEST(RazitkaTextu, KeptGlyphsGiveQtsPicture) {
 // every band, its rows moved up by whole pixels; drawing from them takes and changes
 // nothing: before they are taken, and at a place
 // within the pixel none was taken for (unless the picture is shown shifted anyway), the
-// text is left to Qt.
+// text is left to Qt. Asked to take them without the layout's fonts, nothing is taken,
+// and whether any were to be is told.
 TEST(RazitkaTextu, GlyphsTakenBeforeBandsGiveQtsPictureInEachBand) {
   for (const tPripad& c : kPripady) {
     SCOPED_TRACE(c.Nazev);
@@ -171,13 +172,20 @@ TEST(RazitkaTextu, GlyphsTakenBeforeBandsGiveQtsPictureInEachBand) {
     vPasu(0, c.Kotva, zRazitek);
     EXPECT_FALSE(zRazitek);
     QImage vzor = Podklad();
-    r.Vezmi(QPainter(&vzor).renderHints(), vzor.format(), Natoceni(c, c.Kotva), *l, c.Kotva);
+    const QPainter::RenderHints hinty = QPainter(&vzor).renderHints();
+    // Not to be drawn with the layout's fonts, nothing is taken, and that something was to be is told.
+    EXPECT_FALSE(r.Vezmi(hinty, vzor.format(), Natoceni(c, c.Kotva), *l, c.Kotva, true));
+    vPasu(0, c.Kotva, zRazitek);
+    EXPECT_FALSE(zRazitek);
+    EXPECT_TRUE(r.Vezmi(hinty, vzor.format(), Natoceni(c, c.Kotva), *l, c.Kotva));
+    EXPECT_TRUE(r.Vezmi(hinty, vzor.format(), Natoceni(c, c.Kotva), *l, c.Kotva, true));
     const QImage odQt = OdQt(*l, c, c.Kotva);
     for (const int prvni : {0, 3, 17}) {
       EXPECT_TRUE(vPasu(prvni, c.Kotva, zRazitek) == odQt.copy(0, prvni, kStrana, kStrana - prvni)) << prvni;
       EXPECT_EQ(zRazitek, c.ZRazitek) << prvni;
     }
     const QPointF jinde = c.Kotva + QPointF(2.25, 1);
+    EXPECT_EQ(r.Vezmi(hinty, vzor.format(), Natoceni(c, jinde), *l, jinde, true), !c.ZRazitek);
     EXPECT_TRUE(vPasu(0, jinde, zRazitek) == OdQt(*l, c, jinde));
     EXPECT_FALSE(zRazitek);
     vPasu(0, jinde, zRazitek, true);

@@ -4,6 +4,7 @@
 #include "canvas/TvlPainterCanvas.h"
 #include "terrain3d/TerenPrurez.h"
 #include "terrain3d/tests/SitTerenuTestu.h"
+#include "testing/PocitanaRozvrzeni.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -13,24 +14,11 @@
 namespace {
 
 // The painter canvas, counting the texts it lays out; without culling it lays out all.
-class tPocitaneTexty : public tTvlPainterCanvas {
+class tPocitaneTexty : public tPocitanaRozvrzeni {
 public:
   tPocitaneTexty(QPaintDevice* aZarizeni, tPlatno* aPlatno, const QRect& aRect, Boolean aOrezavat)
-      : tTvlPainterCanvas(aZarizeni, aPlatno, aRect), fOrezavat(aOrezavat) {}
+      : tPocitanaRozvrzeni(aZarizeni, aPlatno, aRect), fOrezavat(aOrezavat) {}
 
-  Integer Texty = 0;
-
-  std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(Double x1, Double y1, Double SirkaPole, Double VyskaPole,
-                                                         Double VelikostPisma, Double Uhel, Byte AlignX, Byte AlignY,
-                                                         const QString& Pismo, Boolean Tucne, Boolean Kurziva,
-                                                         Boolean Podtrzene, Boolean Skrtnute, const QString& Text,
-                                                         Boolean aOriznout, tZalamovaniTextu aZalamovani,
-                                                         Double aRadkovaniKoeficient) override {
-    ++Texty;
-    return tTvlPainterCanvas::CreateTextLayout(x1, y1, SirkaPole, VyskaPole, VelikostPisma, Uhel, AlignX, AlignY, Pismo,
-                                               Tucne, Kurziva, Podtrzene, Skrtnute, Text, aOriznout, aZalamovani,
-                                               aRadkovaniKoeficient);
-  }
   Boolean ObdelnikJeMimo(Double MinX, Double MinY, Double MaxX, Double MaxY) const override {
     return fOrezavat && tTvlPainterCanvas::ObdelnikJeMimo(MinX, MinY, MaxX, MaxY);
   }
@@ -86,7 +74,7 @@ TEST(TerenPrurezVyrez, NeviditelnePopiskySeNevysazuji) {
     tVyrezPrurezu vse(false), orez(true);
     vse.Zobraz(p, x, y);
     orez.Zobraz(p, x, y);
-    EXPECT_LT(orez.Canvas->Texty, vse.Canvas->Texty);
+    EXPECT_LT(orez.Canvas->Rozvrzeni, vse.Canvas->Rozvrzeni);
     EXPECT_TRUE(orez.Obraz == vse.Obraz);
     QImage bila(orez.Obraz.size(), orez.Obraz.format());
     bila.fill(Qt::white);
