@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 const std::array<Cardinal, KapacitaBufferuUsecek / 2> PoctyBoduUsecek = [] {
@@ -127,6 +129,7 @@ void tDataSrafovaniObj::VykresliBody() {
 }
 
 void tZaznamSrafovani::Vymaz() {
+  Pixely.Vymaz();
   Carky.clear();
   Rodiny.clear();
   Radky.clear();
@@ -134,11 +137,13 @@ void tZaznamSrafovani::Vymaz() {
 }
 
 void tZaznamSrafovani::ZacniRodinu(Double aUhelStupnu, const tSrafovaniCarky& aCarky, Double aDelkaCarek) {
+  Pixely.Vymaz();
   Carky.insert(Carky.end(), aCarky.begin(), aCarky.end());
   Rodiny.push_back({aUhelStupnu, aDelkaCarek, static_cast<uint32_t>(Carky.size()), static_cast<uint32_t>(Radky.size())});
 }
 
 void tZaznamSrafovani::PridejUsek(Double y, Double x1, Double x2, Double aZacatek) {
+  Pixely.Vymaz();
   tRodina& rodina = Rodiny.back();
   const uint32_t radkyOd = Rodiny.size() > 1 ? Rodiny[Rodiny.size() - 2].RadkyDo : 0;
   // The spans of one line come one after another; a family starts a line of its own.
@@ -152,6 +157,37 @@ void tZaznamSrafovani::PridejUsek(Double y, Double x1, Double x2, Double aZacate
 
 void tZaznamSrafovani::Prehraj(tPlatno& aKde, tDoublePoint aPosun) const {
   if (!aKde.UniCanvas) return;
+  tUniCanvas& canvas = *aKde.UniCanvas;
+  const std::optional<tPohledSrafy> pohled = canvas.PohledSrafy(aPosun);
+  Boolean zapsat = false;
+  if (pohled) {
+    const std::shared_ptr<const tPixelySrafy> drzene = Pixely.Najdi(*pohled, zapsat);
+    if (drzene && canvas.PrehrajPixelySrafy(*drzene)) return;
+  }
+  if (!zapsat) {
+    PrehrajCarky(aKde, aPosun);
+    return;
+  }
+  // Noted into the thread's own pixels, which keep their room from one area to the next,
+  // and copied once to be kept.
+  thread_local tPixelySrafy zapis;
+  zapis.Zacni(*pohled);
+  struct tZapis {
+    tUniCanvas& Canvas;
+    const tDrzenePixelySrafy& Pixely;
+    const tPixelySrafy* Hotove = nullptr;
+    // Another thread may note them later, also when drawing failed.
+    ~tZapis() {
+      Canvas.ZapisujPixelySrafy(nullptr);
+      Pixely.Uloz(Hotove);
+    }
+  } konec{canvas, Pixely};
+  canvas.ZapisujPixelySrafy(&zapis);
+  PrehrajCarky(aKde, aPosun);
+  konec.Hotove = &zapis;
+}
+
+void tZaznamSrafovani::PrehrajCarky(tPlatno& aKde, tDoublePoint aPosun) const {
   // Kept with its buffers from one hatching to the next.
   thread_local tDataSrafovaniObj data(nullptr);
   data.NastavKam(&aKde, aPosun);

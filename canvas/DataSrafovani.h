@@ -3,6 +3,7 @@
 // hundred at a time.
 #pragma once
 
+#include "canvas/PixelySrafy.h"
 #include "core/Typy.h"
 
 #include <array>
@@ -67,6 +68,8 @@ struct tZaznamSrafovani {
   std::vector<tRodina> Rodiny;
   std::vector<tRadek> Radky;
   std::vector<tUsek> Useky;
+  // The pixels its pieces lit at the last paint of a view; they go whenever its spans change.
+  tDrzenePixelySrafy Pixely;
 
   void Vymaz();
   // The family the next spans belong to, with its dashes already scaled.
@@ -75,8 +78,12 @@ struct tZaznamSrafovani {
   void PridejUsek(Double y, Double x1, Double x2, Double aZacatek);
 
   // Draws the dashes and dots on the canvas of aKde in the calls a hatching drawn straight
-  // there makes, every point moved by aPosun.
+  // there makes, every point moved by aPosun; where the canvas can, from the pixels kept
+  // from the last paint of the same view, and else noting them for the next one.
   void Prehraj(tPlatno& aKde, tDoublePoint aPosun = {}) const;
+
+private:
+  void PrehrajCarky(tPlatno& aKde, tDoublePoint aPosun) const;
 };
 
 class tDataSrafovaniObj : public tDataSrafovaniZakladniObj {

@@ -2,8 +2,11 @@
 
 #include <QPainter>
 #include <QPaintDevice>
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <numbers>
+#include <utility>
 
 #include "canvas/DataSrafovani.h"
 #include "canvas/Pisma.h"
@@ -236,6 +239,7 @@ void tTvlPainterCanvas::PolyLine(const tDoublePoint* Body, Integer PocetBodu) {
 // than a call per piece.
 void tTvlPainterCanvas::PolyPolyLine(const tDoublePoint* Body, const Cardinal* PoctyBoduVSegmentech,
                                      Cardinal PocetSegmentu) {
+  if (fZapisSrafy) ++fZapisSrafy->Predano;
   if (!fRenderTarget || !Body || !PoctyBoduVSegmentech || !PeroKresli(XXPen)) return;
   const QPen pero = fD2Pen->QtPen();
   if (pero.style() != Qt::SolidLine) {
@@ -282,13 +286,62 @@ void tTvlPainterCanvas::KresliUsekyCary(const QPen& aPero) {
     fRenderTarget->drawLines(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
 }
 
+template <class F>
+void tTvlPainterCanvas::KresliDavku(const tVlasoveCary& aVlasove, Boolean aBody, F aKresli) {
+  if (!fZapisSrafy) {
+    aKresli(aVlasove);
+    return;
+  }
+  const uint32_t od = fZapisSrafy->ZacniDavku(aBody);
+  tVlasoveCary zapis = aVlasove;
+  zapis.Zapisuj(fZapisSrafy);
+  aKresli(std::as_const(zapis));
+  aVlasove.Prehraj(*fZapisSrafy, od, static_cast<uint32_t>(fZapisSrafy->Mista.size()));
+}
+
+std::optional<tVlasoveCary> tTvlPainterCanvas::VlasoveDavky(Boolean aBody) {
+  fRenderTarget->setPen(aBody ? PeroBodu() : fD2Pen->QtPen());
+  return Vlasove(aBody ? tVlasoveCary::ProBody : tVlasoveCary::ProCary);
+}
+
+std::optional<tPohledSrafy> tTvlPainterCanvas::PohledSrafy(tDoublePoint aPosun) {
+  if (!fRenderTarget || !PeroKresli(XXPen) || fD2Pen->QtPen().style() != Qt::SolidLine) return std::nullopt;
+  const std::optional<tVlasoveCary> vlasove = VlasoveDavky(false);
+  if (!vlasove) return std::nullopt;
+  const tNaPixely n(*fPlatno);
+  return vlasove->PohledSrafy({n.PosunX, n.PosunY, n.KX, n.KY, n.PlusX, n.PlusY, n.LimX1, n.LimY1, n.LimX2, n.LimY2},
+                              {aPosun.x, aPosun.y});
+}
+
+Boolean tTvlPainterCanvas::PrehrajPixelySrafy(const tPixelySrafy& aPixely) {
+  if (!fRenderTarget) return false;
+  const std::vector<tPixelySrafy::tDavka>& davky = aPixely.Davky;
+  if (davky.empty()) return true;
+  // Both kinds' pens before anything is blended, the last batch's set last as drawing the
+  // batches leaves it.
+  std::array<std::optional<tVlasoveCary>, 2> vlasove;
+  const Boolean posledni = davky.back().Body;
+  for (const Boolean body : {!posledni, posledni}) {
+    if (std::none_of(davky.begin(), davky.end(), [&](const tPixelySrafy::tDavka& d) { return d.Body == body; }))
+      continue;
+    vlasove[body] = VlasoveDavky(body);
+    if (!vlasove[body]) return false;
+  }
+  for (size_t i = 0; i < davky.size(); ++i)
+    vlasove[davky[i].Body]->Prehraj(aPixely, davky[i].Od,
+                                    i + 1 < davky.size() ? davky[i + 1].Od : static_cast<uint32_t>(aPixely.Mista.size()));
+  return true;
+}
+
 void tTvlPainterCanvas::KresliUsecky(const tDoublePoint* Body, Integer PocetUsecek, const QPen& aPero) {
   fRenderTarget->setPen(aPero);
   if (const std::optional<tVlasoveCary> vlasove = Vlasove(tVlasoveCary::ProCary)) {
     // Piece by piece as they come, with nothing gathered first.
     const tNaPixely naPixely(*fPlatno);
-    for (const tDoublePoint* u = Body; u != Body + 2 * PocetUsecek; u += 2)
-      if (!naPixely.MimoLimity(u[0], u[1])) vlasove->Usek(naPixely(u[0]), naPixely(u[1]));
+    KresliDavku(*vlasove, false, [&](const tVlasoveCary& c) {
+      for (const tDoublePoint* u = Body; u != Body + 2 * PocetUsecek; u += 2)
+        if (!naPixely.MimoLimity(u[0], u[1])) c.Usek(naPixely(u[0]), naPixely(u[1]));
+    });
     return;
   }
   fUsekyCary.clear();
@@ -421,6 +474,7 @@ void tTvlPainterCanvas::Point(Double x1, Double y1) {
 }
 
 void tTvlPainterCanvas::PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu) {
+  if (fZapisSrafy) ++fZapisSrafy->Predano;
   if (!fRenderTarget || !Body) return;
   const Boolean predchozi = VyhlazovaniVypnout();
   // A hatch of dots gives hundreds at a time: one pen and one call for all, each point the
@@ -432,7 +486,9 @@ void tTvlPainterCanvas::PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu)
     // the painter's own point, several times cheaper, lights half a pixel lower.
     if (const std::optional<tVlasoveCary> vlasove = Vlasove(tVlasoveCary::ProBody)) {
       const tNaPixely naPixely(*fPlatno);
-      for (Cardinal i = 0; i < PocetBodu; ++i) vlasove->Bod(naPixely(Body[i]) - QPointF(0, 0.5));
+      KresliDavku(*vlasove, true, [&](const tVlasoveCary& c) {
+        for (Cardinal i = 0; i < PocetBodu; ++i) c.Bod(naPixely(Body[i]) - QPointF(0, 0.5));
+      });
     } else {
       fBody.resize(PocetBodu);
       for (Cardinal i = 0; i < PocetBodu; ++i) fBody[i] = Dev(Body[i].x, Body[i].y) - QPointF(0, 0.5);

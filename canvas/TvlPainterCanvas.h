@@ -186,6 +186,9 @@ public:
   void NastavPas(Integer aOd, Integer aDo, Integer aPrvni, Integer aVyskaCelku);
   // Outside the limits of the drawing context, as every primitive of this canvas is culled.
   Boolean ObdelnikJeMimo(Double MinX, Double MinY, Double MaxX, Double MaxY) const override;
+  std::optional<tPohledSrafy> PohledSrafy(tDoublePoint aPosun) override;
+  Boolean PrehrajPixelySrafy(const tPixelySrafy& aPixely) override;
+  void ZapisujPixelySrafy(tPixelySrafy* aZapis) override { fZapisSrafy = aZapis; }
 
   std::unique_ptr<tUniCanvasLinearGradientBrush> CreateLinearGradientBrush(
       Double StartX, Double StartY, Double EndX, Double EndY,
@@ -249,6 +252,14 @@ private:
   // Draws the pieces of two points each in aPero, those wholly off the limits to one side
   // left out.
   void KresliUsecky(const tDoublePoint* Body, Integer PocetUsecek, const QPen& aPero);
+  // Draws a batch of a hatch's lines or dots (aBody) by aKresli(aVlasove); while its pixels
+  // are noted (fZapisSrafy), by noting what aKresli lights in the whole picture first and
+  // blending that.
+  template <class F>
+  void KresliDavku(const tVlasoveCary& aVlasove, Boolean aBody, F aKresli);
+  // The pen of a hatch's dots or lines, set on the painter, and how they are drawn straight
+  // into its picture.
+  std::optional<tVlasoveCary> VlasoveDavky(Boolean aBody);
   // Whether the painter draws each line of one call as it draws it alone: a pen of a pixel
   // at most, unscaled, is a stroke of its own for every line.
   bool KresliCaryJednotlive(const QPen& aPero) const;
@@ -280,6 +291,8 @@ private:
   std::vector<QLineF> fUsekyCary;
   // The device points of one call, likewise.
   std::vector<QPointF> fBody;
+  // Where a hatch's pixels are noted now, if anywhere.
+  tPixelySrafy* fZapisSrafy = nullptr;
   // The band's picture, whose rows fDrzeneOd to fDrzeneDo of the whole one alone are kept;
   // none when null. Its first row is the whole one's row fPrvniRadekPasu.
   const QPaintDevice* fDrzenyObraz = nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "canvas/CastiObrazu.h"
+#include "canvas/PixelySrafy.h"
 #include "canvas/UniCanvasObjekty.h"
 #include "canvas/UniPen.h"
 #include "core/Typy.h"
@@ -12,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -167,6 +169,14 @@ public:
   // that a caller may skip laying out the texts it would put there. Back ends that keep
   // everything (recorders, DXF) show all.
   virtual Boolean ObdelnikJeMimo(Double MinX, Double MinY, Double MaxX, Double MaxY) const { return false; }
+  // The view in which the pieces of a hatch moved by aPosun, in the pen set now, light the
+  // pixels kept from an earlier paint (tPixelySrafy); none where the back end keeps none.
+  virtual std::optional<tPohledSrafy> PohledSrafy(tDoublePoint aPosun) { return std::nullopt; }
+  // Blends kept pixels in the pen set now; false, drawing nothing, where it cannot.
+  virtual Boolean PrehrajPixelySrafy(const tPixelySrafy& aPixely) { return false; }
+  // Notes in aZapis the pixels the hatch pieces drawn from now on light, until called with
+  // none; a batch the back end does not draw pixel by pixel is counted unnoted.
+  virtual void ZapisujPixelySrafy(tPixelySrafy* aZapis) {}
   virtual std::unique_ptr<tUniCanvasGradientStopCollection> CreateGradientStopCollection(
       const tUniCanvasGradientStops& GradientStops);
   virtual std::unique_ptr<tUniCanvasLinearGradientBrush> CreateLinearGradientBrush(

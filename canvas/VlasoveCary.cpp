@@ -231,7 +231,12 @@ void tVlasoveCary::Cara(double rx1, double ry1, double rx2, double ry2, bool aKo
   const auto uvnitr = [&](int aOd, int aDo, int bOd, int bDo) {
     return aOd >= 0 && aDo < fSirka && bOd >= fRadekOd && bDo <= fRadekDo;
   };
-  if (svisla) {
+  if (fZapis) {
+    if (svisla)
+      Krokuj<true, true>(a, konec, b, krok, pokrytiZacatku, pokrytiKonce);
+    else
+      Krokuj<false, true>(a, konec, b, krok, pokrytiZacatku, pokrytiKonce);
+  } else if (svisla) {
     if (uvnitr(presOd, presDo, a, konec))
       Krokuj<true, false>(a, konec, b, krok, pokrytiZacatku, pokrytiKonce);
     else
@@ -240,6 +245,36 @@ void tVlasoveCary::Cara(double rx1, double ry1, double rx2, double ry2, bool aKo
     Krokuj<false, false>(a, konec, b, krok, pokrytiZacatku, pokrytiKonce);
   } else {
     Krokuj<false, true>(a, konec, b, krok, pokrytiZacatku, pokrytiKonce);
+  }
+}
+
+std::optional<tPohledSrafy> tVlasoveCary::PohledSrafy(const std::array<double, 10>& aNaPixely,
+                                                     const QPointF& aPosun) const {
+  if (fRadek != fSirka || int64_t{fSirka} * fVyskaCelku > int64_t{UINT32_MAX}) return std::nullopt;
+  return tPohledSrafy{aNaPixely, {aPosun.x(), aPosun.y()}, fPosunX, fPosunY, fSirka, fVyskaCelku, fKonce};
+}
+
+void tVlasoveCary::Prehraj(const tPixelySrafy& aPixely, uint32_t aOd, uint32_t aDo) const {
+  if (fRadekDo < fRadekOd) return;
+  // Each pixel's place less that of the first row kept: within the rows kept while below
+  // their count of pixels.
+  const auto sirka = static_cast<uint32_t>(fSirka);
+  const uint32_t prvni = static_cast<uint32_t>(fRadekOd) * sirka;
+  const uint32_t pocet = static_cast<uint32_t>(fRadekDo - fRadekOd + 1) * sirka;
+  uint32_t* const bity = fBity + static_cast<ptrdiff_t>(fRadekOd - fPrvniRadek) * fSirka;
+  const uint32_t* const odstiny = fOdstiny->data();
+  const uint32_t* const mista = aPixely.Mista.data();
+  if (aPixely.Zabaleno) {
+    for (uint32_t i = aOd; i < aDo; ++i) {
+      const uint32_t m = (mista[i] & 0xffffff) - prvni;
+      if (m < pocet) bity[m] = PresBarvu(bity[m], odstiny[mista[i] >> 24]);
+    }
+  } else {
+    const uint8_t* const kryti = aPixely.Kryti.data();
+    for (uint32_t i = aOd; i < aDo; ++i) {
+      const uint32_t m = mista[i] - prvni;
+      if (m < pocet) bity[m] = PresBarvu(bity[m], odstiny[kryti[i]]);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "canvas/MichaniJakoQt.h"
+#include "canvas/PixelySrafy.h"
 
 #include <QImage>
 #include <QPointF>
@@ -68,6 +69,20 @@ public:
       Bod(a);
   }
   void Bod(const QPointF& p) const { Pixel(qRound(p.x() + fPosunX), qRound(p.y() + fPosunY), 255); }
+
+  // The view the pixels of hatch pieces drawn here are kept for, with the world to pixel
+  // numbers aNaPixely and the hatch's move aPosun; none where the picture's rows are not
+  // one after another or it has too many pixels to number.
+  std::optional<tPohledSrafy> PohledSrafy(const std::array<double, 10>& aNaPixely, const QPointF& aPosun) const;
+  // From now on lines and points light nothing: the pixels they would light in any row of
+  // the whole picture are noted in aZapis instead.
+  void Zapisuj(tPixelySrafy* aZapis) {
+    fZapis = aZapis;
+    NastavRadky(0, fVyskaCelku - 1);
+  }
+  // Blends the pixels aOd to aDo of aPixely (noted in the view of this picture) that lie in
+  // the rows kept.
+  void Prehraj(const tPixelySrafy& aPixely, uint32_t aOd, uint32_t aDo) const;
   // The outline of the ellipse in aBox as the painter's drawEllipse draws it without a
   // brush: its four quarters are cubic curves, halved until flat and drawn as lines
   // without caps, as it is closed.
@@ -100,6 +115,10 @@ private:
   // No coverage blends to the pixel itself.
   void Pixel(int x, int y, uint32_t aKryti) const {
     if (x < 0 || x >= fSirka || y < fRadekOd || y > fRadekDo) return;
+    if (fZapis) {
+      fZapis->Pridej(static_cast<uint32_t>(y) * static_cast<uint32_t>(fSirka) + static_cast<uint32_t>(x), aKryti);
+      return;
+    }
     uint32_t& p = fBity[static_cast<ptrdiff_t>(y - fPrvniRadek) * fRadek + x];
     p = PresBarvu(p, (*fOdstiny)[aKryti]);
   }
@@ -121,4 +140,6 @@ private:
   // made on the thread.
   const std::array<uint32_t, 256>* fOdstiny = nullptr;
   bool fKonce = false;  // caps lengthen each line by half a pixel at both ends
+  // Where the pixels are noted instead of lit (Zapisuj).
+  tPixelySrafy* fZapis = nullptr;
 };

@@ -1,11 +1,19 @@
 #include "canvas/DataSrafovani.h"
+#include "canvas/MichaniJakoQt.h"
 #include "canvas/Platno.h"
+#include "canvas/TvlPainterCanvas.h"
 #include "canvas/tests/ZaznamovyCanvas.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
+#include <thread>
 #include <numbers>
 #include <vector>
 
@@ -115,13 +123,11 @@ public:
   }
 };
 
-}  // namespace
-
-// A kept hatching draws in the very batches and points that splitting its spans straight
-// onto the canvas gives, moved by exactly the move asked for: families of dashes, of dots,
-// of both with gaps around them, of lines drawn whole, turned and not, more than a batch
-// holds, several spans on a line and lines that meet at a family's change.
-TEST(DataSrafovaniZaznam, PlaysBackTheCallsOfItsSpansDrawnStraight) {
+// Families of dashes, of dots, of both with gaps around them, of lines drawn whole, turned
+// and not, each over the same lines, more than a batch holds, two spans on the line at
+// y = 2 and lines that meet at a family's change; aPosunCarek moves every family's dashes
+// along its lines. Split straight into the buffers of d, or noted in aZaznam.
+void RozdelRodiny(tDataSrafovaniObj& d, tZaznamSrafovani* aZaznam, Double aPosunCarek = 0) {
   struct tRodina {
     Double Uhel;
     tSrafovaniCarky Carky;
@@ -132,37 +138,41 @@ TEST(DataSrafovaniZaznam, PlaysBackTheCallsOfItsSpansDrawnStraight) {
                             {0, {}, 0, 0},
                             {-45, {1e-9, -1e-9}, 2e-9, 0},
                             {0, {0, -0.25}, 0.25, 3e5}};
-  // Each family over the same lines: two spans on the line at y = 2.
   std::vector<std::array<Double, 3>> useky;  // y, x1, x2
   for (int i = 0; i < 40; ++i) useky.push_back({-3 + 0.35 * i, -7.3 + 0.1 * i, 9.1 - 0.05 * i});
   useky.push_back({2, -1, 0.5});
   useky.push_back({2, 1.5, 4});
-  const auto rozdel = [&](tDataSrafovaniObj& d, tZaznamSrafovani* aZaznam) {
-    for (const tRodina& r : rodiny) {
-      d.SetUhelStupne(r.Uhel);
-      d.NastavCarky(r.Carky, r.Delka, 1);
-      d.AktOriginX = r.Origin;
-      if (aZaznam) aZaznam->ZacniRodinu(r.Uhel, d.Carky(), d.DelkaCarek());
-      for (const auto& [y, x1, x2] : useky)
-        if (aZaznam)
-          aZaznam->PridejUsek(y, x1, x2, d.ZacatekPeriody(x1, x2));
-        else
-          d.RozdelNaCarky(x1, y, x2);
-    }
-    d.VykresliBuffery();
-  };
+  for (const tRodina& r : rodiny) {
+    d.SetUhelStupne(r.Uhel);
+    d.NastavCarky(r.Carky, r.Delka, 1);
+    d.AktOriginX = r.Origin + aPosunCarek;
+    if (aZaznam) aZaznam->ZacniRodinu(r.Uhel, d.Carky(), d.DelkaCarek());
+    for (const auto& [y, x1, x2] : useky)
+      if (aZaznam)
+        aZaznam->PridejUsek(y, x1, x2, d.ZacatekPeriody(x1, x2));
+      else
+        d.RozdelNaCarky(x1, y, x2);
+  }
+  d.VykresliBuffery();
+}
+
+}  // namespace
+
+// A kept hatching draws in the very batches and points that splitting its spans straight
+// onto the canvas gives, moved by exactly the move asked for.
+TEST(DataSrafovaniZaznam, PlaysBackTheCallsOfItsSpansDrawnStraight) {
   tPlatno primo;
   auto* primoCanvas = new tDavkyCanvas(&primo);
   primo.NastavUniCanvas(std::unique_ptr<tUniCanvas>(primoCanvas));
   tDataSrafovaniObj d(&primo);
-  rozdel(d, nullptr);
+  RozdelRodiny(d, nullptr);
   ASSERT_GT(primoCanvas->Davky.size(), 4u);
   ASSERT_TRUE(std::any_of(primoCanvas->Davky.begin(), primoCanvas->Davky.end(),
                           [](const tDavkyCanvas::tDavka& b) { return b.Tecky; }));
 
   tZaznamSrafovani zaznam;
   tDataSrafovaniObj zapisovac(nullptr);
-  rozdel(zapisovac, &zaznam);
+  RozdelRodiny(zapisovac, &zaznam);
   for (const tDoublePoint posun : {tDoublePoint{}, tDoublePoint{0.25, -3.1}}) {
     tPlatno platno;
     auto* canvas = new tDavkyCanvas(&platno);
@@ -172,6 +182,215 @@ TEST(DataSrafovaniZaznam, PlaysBackTheCallsOfItsSpansDrawnStraight) {
     for (auto& davka : ocekavane)
       for (tDoublePoint& b : davka.Body) b = {b.x + posun.x, b.y + posun.y};
     EXPECT_TRUE(canvas->Davky == ocekavane) << posun.x;
+  }
+}
+
+namespace {
+
+constexpr int kStrana = 96;
+
+// How a hatch is painted: on the whole picture or in bands of it side by side, each by a
+// thread of its own in a picture of its rows and some about them, as a plan's bands are
+// painted; in what colour, with the view where and the hatch moved by how much.
+struct tMalba {
+  // The rows of each band, top and bottom; none: the whole picture in one go.
+  std::vector<std::array<int, 2>> Pasy{};
+  TAlphaColor Barva = 0xFF206040;
+  // Of the pen: thinner than a pixel, its lines are fainter than its dots.
+  Single Tloustka = 1;
+  Double PosunX = -9;
+  tDoublePoint Posun{};
+  // The dots are drawn by the painter itself.
+  bool BodyQt = false;
+};
+
+// Draws dots with the painter clipped, which leaves them to it.
+class tBodyQtCanvas : public tTvlPainterCanvas {
+public:
+  using tTvlPainterCanvas::tTvlPainterCanvas;
+  void PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu) override {
+    RenderTarget()->setClipRect(QRect(0, 0, kStrana, kStrana));
+    tTvlPainterCanvas::PolyPoints(Body, PocetBodu);
+    RenderTarget()->setClipping(false);
+  }
+};
+
+// How the hatch reaches the pixels: played back by the record, piece by piece (by a copy of
+// the record, which keeps no pixels), drawn by the painter itself (clipped to the picture,
+// which leaves it all to the painter), or from the pixels kept.
+enum class tCim { Zaznam, Kusy, Qt, Drzene };
+
+// The hatch of aZaznam painted as the painter canvas of a view paints it, five pixels to
+// a unit, into aObraz, which holds the whole picture's rows from aPrvni; aPas: the band
+// whose rows alone are kept.
+void Prehraj(const tZaznamSrafovani& aZaznam, QImage& aObraz, const tMalba& aMalba, tCim aCim, int aPrvni = 0,
+             const std::array<int, 2>* aPas = nullptr) {
+  tPlatno platno;
+  platno.PripravProPainter(&aObraz, QRect(0, 0, kStrana, kStrana), true, false);
+  if (aMalba.BodyQt) platno.NastavUniCanvas(std::make_unique<tBodyQtCanvas>(&aObraz, &platno, QRect(0, 0, kStrana, kStrana)));
+  platno.fKX = 5.3;
+  platno.fKY = -5.3;
+  platno.PosunX = aMalba.PosunX;
+  platno.PosunY = -6;
+  platno.TransPrjXy(0, kStrana, platno.LimX1, platno.LimY1);
+  platno.TransPrjXy(kStrana, 0, platno.LimX2, platno.LimY2);
+  auto& canvas = static_cast<tTvlPainterCanvas&>(*platno.UniCanvas);
+  canvas.BeginDraw();
+  canvas.VyhlazovaniZapnout();
+  canvas.RenderTarget()->translate(0, -aPrvni);
+  if (aPas) canvas.NastavPas((*aPas)[0], (*aPas)[1], aPrvni, kStrana);
+  canvas.XXPen.SetColorBgra(aMalba.Barva);
+  canvas.XXPen.SetWidth(aMalba.Tloustka);
+  if (aCim == tCim::Qt) canvas.RenderTarget()->setClipRect(QRect(0, 0, kStrana, kStrana));
+  if (aCim == tCim::Drzene)
+    EXPECT_TRUE(canvas.PrehrajPixelySrafy(*aZaznam.Pixely.Drzene()));
+  else if (aCim == tCim::Kusy)
+    tZaznamSrafovani(aZaznam).Prehraj(platno, aMalba.Posun);
+  else
+    aZaznam.Prehraj(platno, aMalba.Posun);
+  canvas.EndDraw();
+}
+
+// The whole picture the hatch is painted into as aMalba says: in bands, only their rows
+// (which the painter and the pieces alone light as on the whole picture).
+QImage Maluj(const tZaznamSrafovani& aZaznam, const tMalba& aMalba, tCim aCim) {
+  QImage cely = PodkladOvereni(QImage::Format_ARGB32_Premultiplied, kStrana);
+  if (aMalba.Pasy.empty() || aCim == tCim::Qt || aCim == tCim::Kusy) {
+    QImage obraz = cely.copy();
+    Prehraj(aZaznam, obraz, aMalba, aCim);
+    for (int y = 0; y < kStrana; ++y)
+      if (aMalba.Pasy.empty() || std::any_of(aMalba.Pasy.begin(), aMalba.Pasy.end(),
+                                             [y](const std::array<int, 2>& p) { return y >= p[0] && y <= p[1]; }))
+        std::memcpy(cely.scanLine(y), obraz.constScanLine(y), static_cast<size_t>(cely.bytesPerLine()));
+    return cely;
+  }
+  std::vector<QImage> pasy;
+  std::vector<int> prvni;
+  for (const auto& [od, po] : aMalba.Pasy) {
+    prvni.push_back(std::max(od - 4, 0));
+    pasy.push_back(cely.copy(0, prvni.back(), kStrana, std::min(po + 4, kStrana - 1) - prvni.back() + 1));
+  }
+  {
+    std::vector<std::jthread> vlakna;
+    for (size_t i = 0; i < pasy.size(); ++i)
+      vlakna.emplace_back([&, i] { Prehraj(aZaznam, pasy[i], aMalba, aCim, prvni[i], &aMalba.Pasy[i]); });
+  }
+  for (size_t i = 0; i < pasy.size(); ++i)
+    for (int y = aMalba.Pasy[i][0]; y <= aMalba.Pasy[i][1]; ++y)
+      std::memcpy(cely.scanLine(y), pasy[i].constScanLine(y - prvni[i]), static_cast<size_t>(cely.bytesPerLine()));
+  return cely;
+}
+
+// The picture of the hatch drawn piece by piece, which is the painter's own: clipped, the
+// painter draws it alike but for pens thinner than a pixel, which it then draws otherwise.
+QImage Vzor(const tZaznamSrafovani& aZaznam, const tMalba& aMalba) {
+  const QImage kusy = Maluj(aZaznam, aMalba, tCim::Kusy);
+  if (aMalba.Tloustka >= 1) {
+    EXPECT_TRUE(kusy == Maluj(aZaznam, aMalba, tCim::Qt));
+  }
+  return kusy;
+}
+
+tZaznamSrafovani Zaznam(Double aPosunCarek = 0) {
+  tZaznamSrafovani zaznam;
+  tDataSrafovaniObj data(nullptr);
+  RozdelRodiny(data, &zaznam, aPosunCarek);
+  return zaznam;
+}
+
+}  // namespace
+
+// The pixels a hatch lit, kept from one paint of a view to the next, give the painter's own
+// picture again: painted in another colour, in a band of the picture, in bands side by side
+// that the area crosses, noted in a band and played back on the whole picture. A view
+// moved by a fraction of a pixel, a hatch moved, and a changed area are painted anew and
+// their pixels noted again. Each paint, and the pixels kept blended straight in the last
+// paint's view, give the painter's own picture.
+TEST(DataSrafovaniZaznam, PixelsKeptFromAPaintGiveThePaintersOwnPicture) {
+  // Whether the pixels kept after a paint are none, the same as before, or noted anew.
+  enum class tDrzene { Zadne, Stejne, Nove };
+  struct tKrok {
+    tMalba Malba;
+    tDrzene Drzene;
+    // The area is made anew, its dashes moved, before the paint.
+    bool Zmenit = false;
+  };
+  const tMalba vyber{.Barva = 0x90D02010};
+  const tMalba tenky{.Tloustka = 0.4f};
+  const tMalba pas{.Pasy = {{30, 59}}};
+  const tMalba pasy{.Pasy = {{0, 40}, {41, 70}, {71, kStrana - 1}}};
+  const tMalba posunuty{.PosunX = -9 + 0.3 / 5.3};
+  const tMalba presunuty{.Posun = {0.11, -0.07}};
+  struct tPripad {
+    const char* Nazev;
+    std::vector<tKrok> Kroky;
+  };
+  const std::vector<tPripad> pripady = {
+      {"plain", {{{}, tDrzene::Zadne}, {{}, tDrzene::Nove}, {{}, tDrzene::Stejne}}},
+      {"selected colour", {{{}, tDrzene::Zadne}, {{}, tDrzene::Nove}, {vyber, tDrzene::Stejne}}},
+      {"thin pen", {{tenky, tDrzene::Zadne}, {tenky, tDrzene::Nove}, {tenky, tDrzene::Stejne}}},
+      {"a band", {{{}, tDrzene::Zadne}, {{}, tDrzene::Nove}, {pas, tDrzene::Stejne}}},
+      {"noted in a band, whole", {{pas, tDrzene::Zadne}, {pas, tDrzene::Nove}, {{}, tDrzene::Stejne}}},
+      {"bands side by side", {{pasy, tDrzene::Nove}, {pasy, tDrzene::Stejne}, {vyber, tDrzene::Stejne}}},
+      {"sub-pixel pan",
+       {{{}, tDrzene::Zadne}, {{}, tDrzene::Nove}, {posunuty, tDrzene::Stejne}, {posunuty, tDrzene::Nove}}},
+      {"hatch moved", {{{}, tDrzene::Zadne}, {{}, tDrzene::Nove}, {presunuty, tDrzene::Stejne}, {presunuty, tDrzene::Nove}}},
+      {"changed area", {{{}, tDrzene::Zadne}, {{}, tDrzene::Nove}, {{}, tDrzene::Zadne, true}, {{}, tDrzene::Nove}}},
+  };
+  for (const tPripad& p : pripady) {
+    SCOPED_TRACE(p.Nazev);
+    tZaznamSrafovani zaznam = Zaznam();
+    for (size_t k = 0; k < p.Kroky.size(); ++k) {
+      const tKrok& krok = p.Kroky[k];
+      SCOPED_TRACE(k);
+      if (krok.Zmenit) {
+        zaznam.Vymaz();
+        tDataSrafovaniObj data(nullptr);
+        RozdelRodiny(data, &zaznam, 0.13);
+      }
+      const std::shared_ptr<const tPixelySrafy> pred = zaznam.Pixely.Drzene();
+      const QImage vzor = Vzor(zaznam, krok.Malba);
+      EXPECT_TRUE(Maluj(zaznam, krok.Malba, tCim::Zaznam) == vzor);
+      const std::shared_ptr<const tPixelySrafy> po = zaznam.Pixely.Drzene();
+      EXPECT_EQ(!po ? tDrzene::Zadne : po == pred ? tDrzene::Stejne : tDrzene::Nove, krok.Drzene);
+    }
+    if (const std::shared_ptr<const tPixelySrafy> drzene = zaznam.Pixely.Drzene()) {
+      EXPECT_FALSE(drzene->Mista.empty());
+      EXPECT_TRUE(Maluj(zaznam, p.Kroky.back().Malba, tCim::Drzene) == Vzor(zaznam, p.Kroky.back().Malba));
+    }
+  }
+}
+
+// Past the room for all kept pixels, or where the painter draws a batch itself (whose
+// pixels are not known), an area keeps nothing and is painted right again and again.
+TEST(DataSrafovaniZaznam, NothingIsKeptPastTheRoomOrWhereThePainterDrawsABatch) {
+  struct tPripad {
+    const char* Nazev;
+    size_t Zabrano;
+    tMalba Malba;
+  };
+  const tPripad pripady[] = {
+      {"no room left", tDrzenePixelySrafy::kNejvicBajtu - tDrzenePixelySrafy::Bajtu() - 1000, {}},
+      {"dots drawn by the painter", 0, {.BodyQt = true}},
+  };
+  for (const tPripad& p : pripady) {
+    SCOPED_TRACE(p.Nazev);
+    ASSERT_TRUE(tDrzenePixelySrafy::Zaber(p.Zabrano));
+    const size_t bajtu = tDrzenePixelySrafy::Bajtu();
+    const tZaznamSrafovani zaznam = Zaznam();
+    const QImage vzor = Vzor(zaznam, p.Malba);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_TRUE(Maluj(zaznam, p.Malba, tCim::Zaznam) == vzor);
+      EXPECT_FALSE(zaznam.Pixely.Drzene());
+    }
+    EXPECT_EQ(tDrzenePixelySrafy::Bajtu(), bajtu);
+    tDrzenePixelySrafy::Vrat(p.Zabrano);
+    // With room again, and all drawn pixel by pixel, they are kept.
+    if (p.Zabrano > 0) {
+      EXPECT_TRUE(Maluj(zaznam, p.Malba, tCim::Zaznam) == vzor);
+      EXPECT_TRUE(zaznam.Pixely.Drzene());
+      EXPECT_GT(tDrzenePixelySrafy::Bajtu(), bajtu - p.Zabrano);
+    }
   }
 }
 

@@ -1,0 +1,104 @@
+#include "canvas/PixelySrafy.h"
+
+#include <bit>
+
+namespace {
+
+std::atomic<size_t> bajtuVsech{0};
+
+}  // namespace
+
+uint64_t tPohledSrafy::Otisk() const {
+  // FNV-1a over the numbers one by one (the padding between them holds anything).
+  uint64_t h = 14695981039346656037ULL;
+  const auto pridej = [&h](uint64_t v) {
+    for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xff)) * 1099511628211ULL;
+  };
+  for (const Double d : NaPixely) pridej(std::bit_cast<uint64_t>(d));
+  for (const Double d : {Posun.x, Posun.y, PosunX, PosunY}) pridej(std::bit_cast<uint64_t>(d));
+  pridej(static_cast<uint64_t>(static_cast<uint32_t>(Sirka)) << 32 | static_cast<uint32_t>(Vyska));
+  pridej(Konce ? 1 : 0);
+  return h;
+}
+
+void tPixelySrafy::Zacni(const tPohledSrafy& aPohled) {
+  Pohled = aPohled;
+  Mista.clear();
+  Kryti.clear();
+  Davky.clear();
+  Zabaleno = static_cast<uint64_t>(aPohled.Sirka) * static_cast<uint64_t>(aPohled.Vyska) < (uint64_t{1} << 24);
+  Predano = Zapsano = 0;
+}
+
+uint32_t tPixelySrafy::ZacniDavku(Boolean aBody) {
+  ++Zapsano;
+  const auto od = static_cast<uint32_t>(Mista.size());
+  // Batches of one kind one after another blend in the same shades.
+  if (Davky.empty() || Davky.back().Body != aBody) Davky.push_back({aBody, od});
+  return od;
+}
+
+size_t tPixelySrafy::Bajtu() const {
+  return sizeof(tPixelySrafy) + Mista.size() * sizeof(uint32_t) + Kryti.size() + Davky.size() * sizeof(tDavka);
+}
+
+size_t tDrzenePixelySrafy::Bajtu() { return bajtuVsech.load(std::memory_order_relaxed); }
+
+Boolean tDrzenePixelySrafy::Zaber(size_t aBajtu) {
+  size_t bylo = bajtuVsech.load(std::memory_order_relaxed);
+  do {
+    if (aBajtu > kNejvicBajtu - bylo) return false;
+  } while (!bajtuVsech.compare_exchange_weak(bylo, bylo + aBajtu, std::memory_order_relaxed));
+  return true;
+}
+
+void tDrzenePixelySrafy::Vrat(size_t aBajtu) { bajtuVsech.fetch_sub(aBajtu, std::memory_order_relaxed); }
+
+std::shared_ptr<const tPixelySrafy> tDrzenePixelySrafy::Najdi(const tPohledSrafy& aPohled, Boolean& aZapsat) const {
+  const std::lock_guard zamek(fZamek);
+  if (fPixely && fPixely->Pohled == aPohled) {
+    aZapsat = false;
+    return fPixely;
+  }
+  const uint64_t otisk = aPohled.Otisk();
+  aZapsat = otisk == fPosledniPohled && !fZapisuje;
+  fPosledniPohled = otisk;
+  fZapisuje = fZapisuje || aZapsat;
+  fMa.store(true, std::memory_order_relaxed);
+  return nullptr;
+}
+
+void tDrzenePixelySrafy::Uloz(const tPixelySrafy* aPixely) const {
+  std::shared_ptr<const tPixelySrafy> nove;
+  if (aPixely && aPixely->Uplne()) {
+    // Copied to the size noted: the room of the noting thread's pixels stays with it.
+    const size_t bajtu = aPixely->Bajtu();
+    if (Zaber(bajtu))
+      nove = std::shared_ptr<const tPixelySrafy>(new tPixelySrafy(*aPixely), [bajtu](const tPixelySrafy* p) {
+        delete p;
+        Vrat(bajtu);
+      });
+  }
+  std::shared_ptr<const tPixelySrafy> stare;
+  {
+    const std::lock_guard zamek(fZamek);
+    fZapisuje = false;
+    // Those of another view go either way; threads playing them back hold them till done.
+    stare = std::exchange(fPixely, std::move(nove));
+  }
+}
+
+std::shared_ptr<const tPixelySrafy> tDrzenePixelySrafy::Drzene() const {
+  const std::lock_guard zamek(fZamek);
+  return fPixely;
+}
+
+void tDrzenePixelySrafy::Vymaz() {
+  if (!fMa.load(std::memory_order_relaxed)) return;
+  std::shared_ptr<const tPixelySrafy> stare;
+  const std::lock_guard zamek(fZamek);
+  stare = std::move(fPixely);
+  fPixely = nullptr;
+  fPosledniPohled = 0;
+  fMa.store(false, std::memory_order_relaxed);
+}

@@ -1,0 +1,117 @@
+// The pixels a hatched area's pieces lit at the last paint of a view, kept with the area
+// to be blended again at the next paint of the same view. At 1:500 a plan's hatches are
+// millions of dashes shorter than a pixel, each lighting two to four pixels, and stepping
+// them costs several times what blending their pixels does; the coverage a piece gives
+// its pixels does not depend on the pen, so a selected area in another colour blends the
+// same pixels in its own shades.
+#pragma once
+
+#include "core/Typy.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// Everything where a hatch's pieces light their pixels depends on: the canvas's world to
+// pixel numbers and limits, the hatch's own move, the painter's move to the whole picture,
+// the whole picture's size and the pen's caps.
+struct tPohledSrafy {
+  std::array<Double, 10> NaPixely{};
+  tDoublePoint Posun{};
+  Double PosunX = 0, PosunY = 0;
+  Integer Sirka = 0, Vyska = 0;
+  Boolean Konce = false;
+  bool operator==(const tPohledSrafy&) const = default;
+  uint64_t Otisk() const;
+};
+
+// The pixels a hatch's playback blended, in that order, batch by batch: lines and dots
+// are blended in shades of different pens.
+struct tPixelySrafy {
+  struct tDavka {
+    Boolean Body;
+    // Where its pixels in Mista begin.
+    uint32_t Od;
+  };
+  tPohledSrafy Pohled;
+  // Each pixel as y * width + x of the whole picture, so that the rows a band keeps are one
+  // range; its coverage (0 to 255) in the top byte while the whole picture has fewer than
+  // 2^24 pixels (Zabaleno), else in Kryti.
+  std::vector<uint32_t> Mista;
+  std::vector<uint8_t> Kryti;
+  std::vector<tDavka> Davky;
+  Boolean Zabaleno = true;
+  // Batches handed to the canvas while noting, and batches it noted: they differ when one
+  // was drawn by the painter itself, whose pixels are not known.
+  uint32_t Predano = 0, Zapsano = 0;
+
+  // Starts noting anew for aPohled.
+  void Zacni(const tPohledSrafy& aPohled);
+  // A batch of dots or of lines begins; its first pixel's place in Mista.
+  uint32_t ZacniDavku(Boolean aBody);
+  void Pridej(uint32_t aMisto, uint32_t aKryti) {
+    // Blending no coverage leaves the pixel as it was (PresBarvu of the transparent shade).
+    if (aKryti == 0) return;
+    if (Zabaleno) {
+      Mista.push_back(aMisto | aKryti << 24);
+    } else {
+      Mista.push_back(aMisto);
+      Kryti.push_back(static_cast<uint8_t>(aKryti));
+    }
+  }
+  Boolean Uplne() const { return Predano == Zapsano; }
+  size_t Bajtu() const;
+};
+
+// The pixels kept for one area, for the last view noted. The bands of a picture are painted
+// side by side, and an area across a band's edge is played back by two threads at once:
+// one notes its pixels, the other draws its pieces meanwhile, and both then share the
+// pixels kept.
+class tDrzenePixelySrafy {
+public:
+  // All kept pixels of the process together stay within this: a full-screen view of a
+  // garden plan of 100,000 elements at 1:500, hatched areas a third of them, keeps some
+  // 200 MB, and a plan that would keep more is painted by what it keeps and draws the rest
+  // piece by piece rather than take room the program needs for more than one view. Past
+  // it areas keep nothing.
+  static constexpr size_t kNejvicBajtu = size_t{256} << 20;
+  // Bytes of the pixels kept by all areas now.
+  static size_t Bajtu();
+  // Takes aBajtu of the room of all kept pixels; false, taking nothing, past kNejvicBajtu.
+  static Boolean Zaber(size_t aBajtu);
+  static void Vrat(size_t aBajtu);
+
+  tDrzenePixelySrafy() = default;
+  // A copied area keeps nothing of its own until painted.
+  tDrzenePixelySrafy(const tDrzenePixelySrafy&) {}
+  tDrzenePixelySrafy& operator=(const tDrzenePixelySrafy&) {
+    Vymaz();
+    return *this;
+  }
+
+  // The pixels kept for aPohled, or none; then aZapsat tells whether the calling thread is
+  // to note them (and then to hand them to Uloz): at the second playback of a view in a
+  // row, no other thread noting them now. Not at the first: noting costs the first paint
+  // of a plan (its opening) about as much as it saves a later one, and a view passed
+  // through once, zooming or panning, is painted once.
+  std::shared_ptr<const tPixelySrafy> Najdi(const tPohledSrafy& aPohled, Boolean& aZapsat) const;
+  // What the thread that was to note them noted: kept when whole and within the room left,
+  // else nothing is kept, the pixels of another view neither. None: nothing was noted.
+  void Uloz(const tPixelySrafy* aPixely) const;
+  // The pixels kept now, of whatever view.
+  std::shared_ptr<const tPixelySrafy> Drzene() const;
+  // The pixels kept go, and the next playback is as the first.
+  void Vymaz();
+
+private:
+  mutable std::mutex fZamek;
+  mutable std::shared_ptr<const tPixelySrafy> fPixely;
+  mutable Boolean fZapisuje = false;
+  // The view of the last playback, hashed.
+  mutable uint64_t fPosledniPohled = 0;
+  // Set once a view was played back: the spans of an area being built clear it cheaply.
+  mutable std::atomic<bool> fMa{false};
+};
