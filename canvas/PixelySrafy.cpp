@@ -61,7 +61,7 @@ std::shared_ptr<const tPixelySrafy> tDrzenePixelySrafy::Najdi(const tPohledSrafy
     return fPixely;
   }
   const uint64_t otisk = aPohled.Otisk();
-  aZapsat = otisk == fPosledniPohled && !fZapisuje;
+  aZapsat = otisk == fPosledniPohled && otisk != fNezdar && !fZapisuje;
   fPosledniPohled = otisk;
   fZapisuje = fZapisuje || aZapsat;
   fMa.store(true, std::memory_order_relaxed);
@@ -83,6 +83,9 @@ void tDrzenePixelySrafy::Uloz(const tPixelySrafy* aPixely) const {
   {
     const std::lock_guard zamek(fZamek);
     fZapisuje = false;
+    // An area with a batch the painter drew, or past the room, would note them in vain at
+    // every paint.
+    if (aPixely && !nove) fNezdar = aPixely->Pohled.Otisk();
     // Those of another view go either way; threads playing them back hold them till done.
     stare = std::exchange(fPixely, std::move(nove));
   }
@@ -99,6 +102,6 @@ void tDrzenePixelySrafy::Vymaz() {
   const std::lock_guard zamek(fZamek);
   stare = std::move(fPixely);
   fPixely = nullptr;
-  fPosledniPohled = 0;
+  fPosledniPohled = fNezdar = 0;
   fMa.store(false, std::memory_order_relaxed);
 }

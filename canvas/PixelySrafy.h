@@ -99,7 +99,8 @@ public:
   // through once, zooming or panning, is painted once.
   std::shared_ptr<const tPixelySrafy> Najdi(const tPohledSrafy& aPohled, Boolean& aZapsat) const;
   // What the thread that was to note them noted: kept when whole and within the room left,
-  // else nothing is kept, the pixels of another view neither. None: nothing was noted.
+  // else nothing is kept, the pixels of another view neither, and the view is not noted
+  // again. None: nothing was noted.
   void Uloz(const tPixelySrafy* aPixely) const;
   // The pixels kept now, of whatever view.
   std::shared_ptr<const tPixelySrafy> Drzene() const;
@@ -110,8 +111,8 @@ private:
   mutable std::mutex fZamek;
   mutable std::shared_ptr<const tPixelySrafy> fPixely;
   mutable Boolean fZapisuje = false;
-  // The view of the last playback, hashed.
-  mutable uint64_t fPosledniPohled = 0;
+  // The view of the last playback, and the last one whose pixels could not be kept, hashed.
+  mutable uint64_t fPosledniPohled = 0, fNezdar = 0;
   // Set once a view was played back: the spans of an area being built clear it cheaply.
   mutable std::atomic<bool> fMa{false};
 };

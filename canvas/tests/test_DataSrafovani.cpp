@@ -385,12 +385,15 @@ TEST(DataSrafovaniZaznam, NothingIsKeptPastTheRoomOrWhereThePainterDrawsABatch) 
     }
     EXPECT_EQ(tDrzenePixelySrafy::Bajtu(), bajtu);
     tDrzenePixelySrafy::Vrat(p.Zabrano);
-    // With room again, and all drawn pixel by pixel, they are kept.
-    if (p.Zabrano > 0) {
-      EXPECT_TRUE(Maluj(zaznam, p.Malba, tCim::Zaznam) == vzor);
-      EXPECT_TRUE(zaznam.Pixely.Drzene());
-      EXPECT_GT(tDrzenePixelySrafy::Bajtu(), bajtu - p.Zabrano);
-    }
+    // With room again, the view tried is not noted again; another one is, from its second
+    // paint, where all is drawn pixel by pixel.
+    tMalba jinde = p.Malba;
+    jinde.PosunX += 0.5;
+    const QImage vzorJinde = Vzor(zaznam, jinde);
+    EXPECT_TRUE(Maluj(zaznam, p.Malba, tCim::Zaznam) == vzor);
+    EXPECT_FALSE(zaznam.Pixely.Drzene());
+    for (int k = 0; k < 2; ++k) EXPECT_TRUE(Maluj(zaznam, jinde, tCim::Zaznam) == vzorJinde);
+    EXPECT_EQ(static_cast<bool>(zaznam.Pixely.Drzene()), !p.Malba.BodyQt);
   }
 }
 
