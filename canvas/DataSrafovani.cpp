@@ -143,7 +143,6 @@ void tZaznamSrafovani::ZacniRodinu(Double aUhelStupnu, const tSrafovaniCarky& aC
 }
 
 void tZaznamSrafovani::PridejUsek(Double y, Double x1, Double x2, Double aZacatek) {
-  Pixely.Vymaz();
   tRodina& rodina = Rodiny.back();
   const uint32_t radkyOd = Rodiny.size() > 1 ? Rodiny[Rodiny.size() - 2].RadkyDo : 0;
   // The spans of one line come one after another; a family starts a line of its own.

@@ -68,7 +68,8 @@ struct tZaznamSrafovani {
   std::vector<tRodina> Rodiny;
   std::vector<tRadek> Radky;
   std::vector<tUsek> Useky;
-  // The pixels its pieces lit at the last paint of a view; they go whenever its spans change.
+  // The pixels its pieces lit at the last paint of a view; they go when it is built anew or
+  // a family begins, as every span belongs to one begun since.
   tDrzenePixelySrafy Pixely;
 
   void Vymaz();
