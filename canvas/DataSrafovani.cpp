@@ -160,7 +160,7 @@ void tZaznamSrafovani::Prehraj(tPlatno& aKde, tDoublePoint aPosun) const {
   const std::optional<tPohledSrafy> pohled = canvas.PohledSrafy(aPosun);
   Boolean zapsat = false;
   if (pohled) {
-    const std::shared_ptr<const tPixelySrafy> drzene = Pixely.Najdi(*pohled, zapsat);
+    const std::shared_ptr<const tUlozenePixelySrafy> drzene = Pixely.Najdi(*pohled, zapsat);
     if (drzene && canvas.PrehrajPixelySrafy(*drzene)) return;
   }
   if (!zapsat) {

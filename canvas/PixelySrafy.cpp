@@ -1,5 +1,8 @@
 #include "canvas/PixelySrafy.h"
 
+#include "canvas/ZasobaPixelu.h"
+
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -42,6 +45,33 @@ size_t tPixelySrafy::Bajtu() const {
   return sizeof(tPixelySrafy) + Mista.size() * sizeof(uint32_t) + Kryti.size() + Davky.size() * sizeof(tDavka);
 }
 
+std::shared_ptr<const tUlozenePixelySrafy> tUlozenePixelySrafy::Z(const tPixelySrafy& aZapsane) {
+  // Counted at the size noted, within the room of all kept pixels.
+  const size_t zabrano = aZapsane.Bajtu();
+  if (!tDrzenePixelySrafy::Zaber(zabrano)) return nullptr;
+  std::shared_ptr<tUlozenePixelySrafy> u(new tUlozenePixelySrafy);
+  u->fZabrano = zabrano;
+  u->fBajtu = aZapsane.Mista.size() * sizeof(uint32_t) + aZapsane.Kryti.size();
+  u->fMisto = tZasobaPixelu::Vezmi(u->fBajtu);
+  if (!u->fMisto) return nullptr;
+  auto* m = static_cast<uint32_t*>(u->fMisto);
+  std::copy(aZapsane.Mista.begin(), aZapsane.Mista.end(), m);
+  u->Mista = {m, aZapsane.Mista.size()};
+  if (!aZapsane.Zabaleno) {
+    auto* k = reinterpret_cast<uint8_t*>(m + aZapsane.Mista.size());
+    std::copy(aZapsane.Kryti.begin(), aZapsane.Kryti.end(), k);
+    u->Kryti = k;
+  }
+  u->Pohled = aZapsane.Pohled;
+  u->Davky = aZapsane.Davky;
+  return u;
+}
+
+tUlozenePixelySrafy::~tUlozenePixelySrafy() {
+  tZasobaPixelu::Vrat(fMisto, fBajtu);
+  tDrzenePixelySrafy::Vrat(fZabrano);
+}
+
 size_t tDrzenePixelySrafy::Bajtu() { return bajtuVsech.load(std::memory_order_relaxed); }
 
 Boolean tDrzenePixelySrafy::Zaber(size_t aBajtu) {
@@ -54,14 +84,15 @@ Boolean tDrzenePixelySrafy::Zaber(size_t aBajtu) {
 
 void tDrzenePixelySrafy::Vrat(size_t aBajtu) { bajtuVsech.fetch_sub(aBajtu, std::memory_order_relaxed); }
 
-std::shared_ptr<const tPixelySrafy> tDrzenePixelySrafy::Najdi(const tPohledSrafy& aPohled, Boolean& aZapsat) const {
+std::shared_ptr<const tUlozenePixelySrafy> tDrzenePixelySrafy::Najdi(const tPohledSrafy& aPohled, Boolean& aZapsat) const {
   const std::lock_guard zamek(fZamek);
   if (fPixely && fPixely->Pohled == aPohled) {
     aZapsat = false;
     return fPixely;
   }
   const uint64_t otisk = aPohled.Otisk();
-  aZapsat = otisk == fPosledniPohled && otisk != fNezdar && !fZapisuje;
+  const bool nic = !fMa.load(std::memory_order_relaxed);
+  aZapsat = (nic || otisk == fPosledniPohled) && otisk != fNezdar && !fZapisuje;
   fPosledniPohled = otisk;
   fZapisuje = fZapisuje || aZapsat;
   fMa.store(true, std::memory_order_relaxed);
@@ -69,17 +100,9 @@ std::shared_ptr<const tPixelySrafy> tDrzenePixelySrafy::Najdi(const tPohledSrafy
 }
 
 void tDrzenePixelySrafy::Uloz(const tPixelySrafy* aPixely) const {
-  std::shared_ptr<const tPixelySrafy> nove;
-  if (aPixely && aPixely->Uplne()) {
-    // Copied to the size noted: the room of the noting thread's pixels stays with it.
-    const size_t bajtu = aPixely->Bajtu();
-    if (Zaber(bajtu))
-      nove = std::shared_ptr<const tPixelySrafy>(new tPixelySrafy(*aPixely), [bajtu](const tPixelySrafy* p) {
-        delete p;
-        Vrat(bajtu);
-      });
-  }
-  std::shared_ptr<const tPixelySrafy> stare;
+  std::shared_ptr<const tUlozenePixelySrafy> nove;
+  if (aPixely && aPixely->Uplne()) nove = tUlozenePixelySrafy::Z(*aPixely);
+  std::shared_ptr<const tUlozenePixelySrafy> stare;
   {
     const std::lock_guard zamek(fZamek);
     fZapisuje = false;
@@ -91,14 +114,14 @@ void tDrzenePixelySrafy::Uloz(const tPixelySrafy* aPixely) const {
   }
 }
 
-std::shared_ptr<const tPixelySrafy> tDrzenePixelySrafy::Drzene() const {
+std::shared_ptr<const tUlozenePixelySrafy> tDrzenePixelySrafy::Drzene() const {
   const std::lock_guard zamek(fZamek);
   return fPixely;
 }
 
 void tDrzenePixelySrafy::Vymaz() {
   if (!fMa.load(std::memory_order_relaxed)) return;
-  std::shared_ptr<const tPixelySrafy> stare;
+  std::shared_ptr<const tUlozenePixelySrafy> stare;
   const std::lock_guard zamek(fZamek);
   stare = std::move(fPixely);
   fPixely = nullptr;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 // Everything where a hatch's pieces light their pixels depends on: the canvas's world to
@@ -66,6 +67,28 @@ struct tPixelySrafy {
   size_t Bajtu() const;
 };
 
+// The pixels of one view noted for an area, kept in room of the pool of kept pixels
+// (tZasobaPixelu), in a single piece handed back when they go.
+class tUlozenePixelySrafy {
+public:
+  // A copy of aZapsane; none past the room of all kept pixels or without memory.
+  static std::shared_ptr<const tUlozenePixelySrafy> Z(const tPixelySrafy& aZapsane);
+  tUlozenePixelySrafy(const tUlozenePixelySrafy&) = delete;
+  tUlozenePixelySrafy& operator=(const tUlozenePixelySrafy&) = delete;
+  ~tUlozenePixelySrafy();
+
+  tPohledSrafy Pohled;
+  std::vector<tPixelySrafy::tDavka> Davky;
+  // As tPixelySrafy keeps them; no Kryti while the coverage is in the top byte of Mista.
+  std::span<const uint32_t> Mista;
+  const uint8_t* Kryti = nullptr;
+
+private:
+  tUlozenePixelySrafy() = default;
+  void* fMisto = nullptr;
+  size_t fBajtu = 0, fZabrano = 0;
+};
+
 // The pixels kept for one area, for the last view noted. The bands of a picture are painted
 // side by side, and an area across a band's edge is played back by two threads at once:
 // one notes its pixels, the other draws its pieces meanwhile, and both then share the
@@ -93,26 +116,28 @@ public:
   }
 
   // The pixels kept for aPohled, or none; then aZapsat tells whether the calling thread is
-  // to note them (and then to hand them to Uloz): at the second playback of a view in a
-  // row, no other thread noting them now. Not at the first: noting costs the first paint
-  // of a plan (its opening) about as much as it saves a later one, and a view passed
-  // through once, zooming or panning, is painted once.
-  std::shared_ptr<const tPixelySrafy> Najdi(const tPohledSrafy& aPohled, Boolean& aZapsat) const;
+  // to note them (and then to hand them to Uloz), no other thread noting them now: at the
+  // first playback of an area that has kept nothing since it was made or changed (a
+  // plan's opening paints all its areas so; noting costs that paint little beside taking
+  // the room, which comes in huge pages), and else at the second playback of a view in a
+  // row, as a view an area passes through once later, zooming or panning, is painted once.
+  std::shared_ptr<const tUlozenePixelySrafy> Najdi(const tPohledSrafy& aPohled, Boolean& aZapsat) const;
   // What the thread that was to note them noted: kept when whole and within the room left,
   // else nothing is kept, the pixels of another view neither, and the view is not noted
   // again. None: nothing was noted.
   void Uloz(const tPixelySrafy* aPixely) const;
   // The pixels kept now, of whatever view.
-  std::shared_ptr<const tPixelySrafy> Drzene() const;
+  std::shared_ptr<const tUlozenePixelySrafy> Drzene() const;
   // The pixels kept go, and the next playback is as the first.
   void Vymaz();
 
 private:
   mutable std::mutex fZamek;
-  mutable std::shared_ptr<const tPixelySrafy> fPixely;
+  mutable std::shared_ptr<const tUlozenePixelySrafy> fPixely;
   mutable Boolean fZapisuje = false;
   // The view of the last playback, and the last one whose pixels could not be kept, hashed.
   mutable uint64_t fPosledniPohled = 0, fNezdar = 0;
-  // Set once a view was played back: the spans of an area being built clear it cheaply.
+  // Set once a view was played back: the spans of an area being built clear it cheaply,
+  // and until then the area has kept nothing.
   mutable std::atomic<bool> fMa{false};
 };

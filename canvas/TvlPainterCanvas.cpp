@@ -296,7 +296,8 @@ void tTvlPainterCanvas::KresliDavku(const tVlasoveCary& aVlasove, Boolean aBody,
   tVlasoveCary zapis = aVlasove;
   zapis.Zapisuj(fZapisSrafy);
   aKresli(std::as_const(zapis));
-  aVlasove.Prehraj(*fZapisSrafy, od, static_cast<uint32_t>(fZapisSrafy->Mista.size()));
+  aVlasove.Prehraj(fZapisSrafy->Mista.data(), fZapisSrafy->Zabaleno ? nullptr : fZapisSrafy->Kryti.data(), od,
+                   static_cast<uint32_t>(fZapisSrafy->Mista.size()));
 }
 
 std::optional<tVlasoveCary> tTvlPainterCanvas::VlasoveDavky(Boolean aBody) {
@@ -313,7 +314,7 @@ std::optional<tPohledSrafy> tTvlPainterCanvas::PohledSrafy(tDoublePoint aPosun) 
                               {aPosun.x, aPosun.y});
 }
 
-Boolean tTvlPainterCanvas::PrehrajPixelySrafy(const tPixelySrafy& aPixely) {
+Boolean tTvlPainterCanvas::PrehrajPixelySrafy(const tUlozenePixelySrafy& aPixely) {
   if (!fRenderTarget) return false;
   const std::vector<tPixelySrafy::tDavka>& davky = aPixely.Davky;
   if (davky.empty()) return true;
@@ -328,7 +329,7 @@ Boolean tTvlPainterCanvas::PrehrajPixelySrafy(const tPixelySrafy& aPixely) {
     if (!vlasove[body]) return false;
   }
   for (size_t i = 0; i < davky.size(); ++i)
-    vlasove[davky[i].Body]->Prehraj(aPixely, davky[i].Od,
+    vlasove[davky[i].Body]->Prehraj(aPixely.Mista.data(), aPixely.Kryti, davky[i].Od,
                                     i + 1 < davky.size() ? davky[i + 1].Od : static_cast<uint32_t>(aPixely.Mista.size()));
   return true;
 }

@@ -187,7 +187,7 @@ public:
   // Outside the limits of the drawing context, as every primitive of this canvas is culled.
   Boolean ObdelnikJeMimo(Double MinX, Double MinY, Double MaxX, Double MaxY) const override;
   std::optional<tPohledSrafy> PohledSrafy(tDoublePoint aPosun) override;
-  Boolean PrehrajPixelySrafy(const tPixelySrafy& aPixely) override;
+  Boolean PrehrajPixelySrafy(const tUlozenePixelySrafy& aPixely) override;
   void ZapisujPixelySrafy(tPixelySrafy* aZapis) override { fZapisSrafy = aZapis; }
 
   std::unique_ptr<tUniCanvasLinearGradientBrush> CreateLinearGradientBrush(

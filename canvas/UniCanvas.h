@@ -173,7 +173,7 @@ public:
   // pixels kept from an earlier paint (tPixelySrafy); none where the back end keeps none.
   virtual std::optional<tPohledSrafy> PohledSrafy(tDoublePoint aPosun) { return std::nullopt; }
   // Blends kept pixels in the pen set now; false, drawing nothing, where it cannot.
-  virtual Boolean PrehrajPixelySrafy(const tPixelySrafy& aPixely) { return false; }
+  virtual Boolean PrehrajPixelySrafy(const tUlozenePixelySrafy& aPixely) { return false; }
   // Notes in aZapis the pixels the hatch pieces drawn from now on light, until called with
   // none; a batch the back end does not draw pixel by pixel is counted unnoted.
   virtual void ZapisujPixelySrafy(tPixelySrafy* aZapis) {}

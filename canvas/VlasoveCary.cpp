@@ -254,7 +254,7 @@ std::optional<tPohledSrafy> tVlasoveCary::PohledSrafy(const std::array<double, 1
   return tPohledSrafy{aNaPixely, {aPosun.x(), aPosun.y()}, fPosunX, fPosunY, fSirka, fVyskaCelku, fKonce};
 }
 
-void tVlasoveCary::Prehraj(const tPixelySrafy& aPixely, uint32_t aOd, uint32_t aDo) const {
+void tVlasoveCary::Prehraj(const uint32_t* aMista, const uint8_t* aKryti, uint32_t aOd, uint32_t aDo) const {
   if (fRadekDo < fRadekOd) return;
   // Each pixel's place less that of the first row kept: within the rows kept while below
   // their count of pixels.
@@ -263,17 +263,16 @@ void tVlasoveCary::Prehraj(const tPixelySrafy& aPixely, uint32_t aOd, uint32_t a
   const uint32_t pocet = static_cast<uint32_t>(fRadekDo - fRadekOd + 1) * sirka;
   uint32_t* const bity = fBity + static_cast<ptrdiff_t>(fRadekOd - fPrvniRadek) * fSirka;
   const uint32_t* const odstiny = fOdstiny->data();
-  const uint32_t* const mista = aPixely.Mista.data();
-  if (aPixely.Zabaleno) {
+  const uint32_t* const mista = aMista;
+  if (!aKryti) {
     for (uint32_t i = aOd; i < aDo; ++i) {
       const uint32_t m = (mista[i] & 0xffffff) - prvni;
       if (m < pocet) bity[m] = PresBarvu(bity[m], odstiny[mista[i] >> 24]);
     }
   } else {
-    const uint8_t* const kryti = aPixely.Kryti.data();
     for (uint32_t i = aOd; i < aDo; ++i) {
       const uint32_t m = mista[i] - prvni;
-      if (m < pocet) bity[m] = PresBarvu(bity[m], odstiny[kryti[i]]);
+      if (m < pocet) bity[m] = PresBarvu(bity[m], odstiny[aKryti[i]]);
     }
   }
 }

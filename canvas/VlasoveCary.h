@@ -80,9 +80,10 @@ public:
     fZapis = aZapis;
     NastavRadky(0, fVyskaCelku - 1);
   }
-  // Blends the pixels aOd to aDo of aPixely (noted in the view of this picture) that lie in
-  // the rows kept.
-  void Prehraj(const tPixelySrafy& aPixely, uint32_t aOd, uint32_t aDo) const;
+  // Blends the pixels aOd to aDo of aMista (noted in the view of this picture, as
+  // tPixelySrafy keeps them: with their coverage in aKryti, or in their top byte without
+  // it) that lie in the rows kept.
+  void Prehraj(const uint32_t* aMista, const uint8_t* aKryti, uint32_t aOd, uint32_t aDo) const;
   // The outline of the ellipse in aBox as the painter's drawEllipse draws it without a
   // brush: its four quarters are cubic curves, halved until flat and drawn as lines
   // without caps, as it is closed.

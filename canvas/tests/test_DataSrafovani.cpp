@@ -302,9 +302,9 @@ tZaznamSrafovani Zaznam(Double aPosunCarek = 0) {
 
 // The pixels a hatch lit, kept from one paint of a view to the next, give the painter's own
 // picture again: painted in another colour, in a band of the picture, in bands side by side
-// that the area crosses, noted in a band and played back on the whole picture. A view
-// moved by a fraction of a pixel, a hatch moved, and a changed area are painted anew and
-// their pixels noted again. Each paint, and the pixels kept blended straight in the last
+// that the area crosses, noted in a band and played back on the whole picture. An area is
+// noted at its first paint, and again when changed; a view moved by a fraction of a pixel
+// and a hatch moved are painted anew, and noted from their second paint. Each paint, and the pixels kept blended straight in the last
 // paint's view, give the painter's own picture.
 TEST(DataSrafovaniZaznam, PixelsKeptFromAPaintGiveThePaintersOwnPicture) {
   // Whether the pixels kept after a paint are none, the same as before, or noted anew.
@@ -326,16 +326,15 @@ TEST(DataSrafovaniZaznam, PixelsKeptFromAPaintGiveThePaintersOwnPicture) {
     std::vector<tKrok> Kroky;
   };
   const std::vector<tPripad> pripady = {
-      {"plain", {{{}, tDrzene::Zadne}, {{}, tDrzene::Nove}, {{}, tDrzene::Stejne}}},
-      {"selected colour", {{{}, tDrzene::Zadne}, {{}, tDrzene::Nove}, {vyber, tDrzene::Stejne}}},
-      {"thin pen", {{tenky, tDrzene::Zadne}, {tenky, tDrzene::Nove}, {tenky, tDrzene::Stejne}}},
-      {"a band", {{{}, tDrzene::Zadne}, {{}, tDrzene::Nove}, {pas, tDrzene::Stejne}}},
-      {"noted in a band, whole", {{pas, tDrzene::Zadne}, {pas, tDrzene::Nove}, {{}, tDrzene::Stejne}}},
+      {"plain", {{{}, tDrzene::Nove}, {{}, tDrzene::Stejne}}},
+      {"selected colour", {{{}, tDrzene::Nove}, {vyber, tDrzene::Stejne}}},
+      {"thin pen", {{tenky, tDrzene::Nove}, {tenky, tDrzene::Stejne}}},
+      {"a band", {{{}, tDrzene::Nove}, {pas, tDrzene::Stejne}}},
+      {"noted in a band, whole", {{pas, tDrzene::Nove}, {{}, tDrzene::Stejne}}},
       {"bands side by side", {{pasy, tDrzene::Nove}, {pasy, tDrzene::Stejne}, {vyber, tDrzene::Stejne}}},
-      {"sub-pixel pan",
-       {{{}, tDrzene::Zadne}, {{}, tDrzene::Nove}, {posunuty, tDrzene::Stejne}, {posunuty, tDrzene::Nove}}},
-      {"hatch moved", {{{}, tDrzene::Zadne}, {{}, tDrzene::Nove}, {presunuty, tDrzene::Stejne}, {presunuty, tDrzene::Nove}}},
-      {"changed area", {{{}, tDrzene::Zadne}, {{}, tDrzene::Nove}, {{}, tDrzene::Zadne, true}, {{}, tDrzene::Nove}}},
+      {"sub-pixel pan", {{{}, tDrzene::Nove}, {posunuty, tDrzene::Stejne}, {posunuty, tDrzene::Nove}}},
+      {"hatch moved", {{{}, tDrzene::Nove}, {presunuty, tDrzene::Stejne}, {presunuty, tDrzene::Nove}}},
+      {"changed area", {{{}, tDrzene::Nove}, {{}, tDrzene::Stejne}, {{}, tDrzene::Nove, true}, {{}, tDrzene::Stejne}}},
   };
   for (const tPripad& p : pripady) {
     SCOPED_TRACE(p.Nazev);
@@ -348,13 +347,13 @@ TEST(DataSrafovaniZaznam, PixelsKeptFromAPaintGiveThePaintersOwnPicture) {
         tDataSrafovaniObj data(nullptr);
         RozdelRodiny(data, &zaznam, 0.13);
       }
-      const std::shared_ptr<const tPixelySrafy> pred = zaznam.Pixely.Drzene();
+      const std::shared_ptr<const tUlozenePixelySrafy> pred = zaznam.Pixely.Drzene();
       const QImage vzor = Vzor(zaznam, krok.Malba);
       EXPECT_TRUE(Maluj(zaznam, krok.Malba, tCim::Zaznam) == vzor);
-      const std::shared_ptr<const tPixelySrafy> po = zaznam.Pixely.Drzene();
+      const std::shared_ptr<const tUlozenePixelySrafy> po = zaznam.Pixely.Drzene();
       EXPECT_EQ(!po ? tDrzene::Zadne : po == pred ? tDrzene::Stejne : tDrzene::Nove, krok.Drzene);
     }
-    if (const std::shared_ptr<const tPixelySrafy> drzene = zaznam.Pixely.Drzene()) {
+    if (const std::shared_ptr<const tUlozenePixelySrafy> drzene = zaznam.Pixely.Drzene()) {
       EXPECT_FALSE(drzene->Mista.empty());
       EXPECT_TRUE(Maluj(zaznam, p.Kroky.back().Malba, tCim::Drzene) == Vzor(zaznam, p.Kroky.back().Malba));
     }
