@@ -1,8 +1,5 @@
 #include "canvas/PixelySrafy.h"
 
-#include "canvas/ZasobaPixelu.h"
-
-#include <algorithm>
 #include <bit>
 
 namespace {
@@ -39,37 +36,6 @@ uint32_t tPixelySrafy::ZacniDavku(Boolean aBody) {
   // Batches of one kind one after another blend in the same shades.
   if (Davky.empty() || Davky.back().Body != aBody) Davky.push_back({aBody, od});
   return od;
-}
-
-size_t tPixelySrafy::Bajtu() const {
-  return sizeof(tPixelySrafy) + Mista.size() * sizeof(uint32_t) + Kryti.size() + Davky.size() * sizeof(tDavka);
-}
-
-std::shared_ptr<const tUlozenePixelySrafy> tUlozenePixelySrafy::Z(const tPixelySrafy& aZapsane) {
-  // Counted at the size noted, within the room of all kept pixels.
-  const size_t zabrano = aZapsane.Bajtu();
-  if (!tDrzenePixelySrafy::Zaber(zabrano)) return nullptr;
-  std::shared_ptr<tUlozenePixelySrafy> u(new tUlozenePixelySrafy);
-  u->fZabrano = zabrano;
-  u->fBajtu = aZapsane.Mista.size() * sizeof(uint32_t) + aZapsane.Kryti.size();
-  u->fMisto = tZasobaPixelu::Vezmi(u->fBajtu);
-  if (!u->fMisto) return nullptr;
-  auto* m = static_cast<uint32_t*>(u->fMisto);
-  std::copy(aZapsane.Mista.begin(), aZapsane.Mista.end(), m);
-  u->Mista = {m, aZapsane.Mista.size()};
-  if (!aZapsane.Zabaleno) {
-    auto* k = reinterpret_cast<uint8_t*>(m + aZapsane.Mista.size());
-    std::copy(aZapsane.Kryti.begin(), aZapsane.Kryti.end(), k);
-    u->Kryti = k;
-  }
-  u->Pohled = aZapsane.Pohled;
-  u->Davky = aZapsane.Davky;
-  return u;
-}
-
-tUlozenePixelySrafy::~tUlozenePixelySrafy() {
-  tZasobaPixelu::Vrat(fMisto, fBajtu);
-  tDrzenePixelySrafy::Vrat(fZabrano);
 }
 
 size_t tDrzenePixelySrafy::Bajtu() { return bajtuVsech.load(std::memory_order_relaxed); }

@@ -64,29 +64,55 @@ struct tPixelySrafy {
     }
   }
   Boolean Uplne() const { return Predano == Zapsano; }
-  size_t Bajtu() const;
 };
 
 // The pixels of one view noted for an area, kept in room of the pool of kept pixels
-// (tZasobaPixelu), in a single piece handed back when they go.
+// (tZasobaPixelu), handed back when they go. They are kept pixel by pixel: each pixel the
+// area lights with the blends it takes one after another, so that a pixel found as it was
+// at the last paint in the same shades takes what it became then, whatever the blends.
 class tUlozenePixelySrafy {
 public:
-  // A copy of aZapsane; none past the room of all kept pixels or without memory.
+  // A pixel's blends: 0 a dot (in the dots' pen), else a line's coverage.
+  static constexpr uint8_t kBod = 0;
+  // A pixel taken and what it became, in one number: what it was in the low half.
+  using tPamet = std::atomic<uint64_t>;
+  // No pixel of a picture is this (no colour in a wholly transparent premultiplied pixel,
+  // an opaque one in RGB32): what a pixel was before anything was kept of it.
+  static constexpr uint32_t kNic = 0x00ffffff;
+
+  // Those noted in aZapsane; none past the room of all kept pixels, without memory, or for
+  // an area across too many rows of a wide picture.
   static std::shared_ptr<const tUlozenePixelySrafy> Z(const tPixelySrafy& aZapsane);
   tUlozenePixelySrafy(const tUlozenePixelySrafy&) = delete;
   tUlozenePixelySrafy& operator=(const tUlozenePixelySrafy&) = delete;
   ~tUlozenePixelySrafy();
 
   tPohledSrafy Pohled;
-  std::vector<tPixelySrafy::tDavka> Davky;
-  // As tPixelySrafy keeps them; no Kryti while the coverage is in the top byte of Mista.
+  // Each pixel as y * width + x of the whole picture, in the order first lit (one lit over
+  // 255 times is listed again), how many blends it takes, and those blends one pixel
+  // after another.
   std::span<const uint32_t> Mista;
-  const uint8_t* Kryti = nullptr;
+  std::span<const uint8_t> Pocty;
+  std::span<const uint8_t> Kroky;
+  // Whether there are lines, dots, and whether the last batch was of dots.
+  Boolean Cary = false, Body = false, PosledniBody = false;
+
+  // For each pixel, in the shades aOdstiny of the lines' and the dots' pens, what it was
+  // and what its blends made of it at the last paint; none without room. The last two
+  // pens' are kept (an area drawn, then selected).
+  std::shared_ptr<tPamet[]> Pamet(const std::array<uint64_t, 2>& aOdstiny) const;
 
 private:
   tUlozenePixelySrafy() = default;
+  struct tPametOdstinu {
+    std::array<uint64_t, 2> Odstiny{};
+    std::shared_ptr<tPamet[]> Hodnoty;
+  };
   void* fMisto = nullptr;
   size_t fBajtu = 0, fZabrano = 0;
+  mutable std::mutex fZamek;
+  // The pens' last first.
+  mutable std::array<tPametOdstinu, 2> fPameti;
 };
 
 // The pixels kept for one area, for the last view noted. The bands of a picture are painted

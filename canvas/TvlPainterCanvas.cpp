@@ -316,21 +316,26 @@ std::optional<tPohledSrafy> tTvlPainterCanvas::PohledSrafy(tDoublePoint aPosun) 
 
 Boolean tTvlPainterCanvas::PrehrajPixelySrafy(const tUlozenePixelySrafy& aPixely) {
   if (!fRenderTarget) return false;
-  const std::vector<tPixelySrafy::tDavka>& davky = aPixely.Davky;
-  if (davky.empty()) return true;
+  if (aPixely.Mista.empty()) return true;
   // Both kinds' pens before anything is blended, the last batch's set last as drawing the
   // batches leaves it.
   std::array<std::optional<tVlasoveCary>, 2> vlasove;
-  const Boolean posledni = davky.back().Body;
-  for (const Boolean body : {!posledni, posledni}) {
-    if (std::none_of(davky.begin(), davky.end(), [&](const tPixelySrafy::tDavka& d) { return d.Body == body; }))
-      continue;
+  for (const Boolean body : {!aPixely.PosledniBody, aPixely.PosledniBody}) {
+    if (!(body ? aPixely.Body : aPixely.Cary)) continue;
     vlasove[body] = VlasoveDavky(body);
     if (!vlasove[body]) return false;
   }
-  for (size_t i = 0; i < davky.size(); ++i)
-    vlasove[davky[i].Body]->Prehraj(aPixely.Mista.data(), aPixely.Kryti, davky[i].Od,
-                                    i + 1 < davky.size() ? davky[i + 1].Od : static_cast<uint32_t>(aPixely.Mista.size()));
+  // A dot blends as a line covering its pixel wholly, in the dots' pen.
+  std::array<uint32_t, 256> odstiny{};
+  const uint32_t* odstinyKroku = vlasove[false] ? vlasove[false]->Odstiny() : odstiny.data();
+  if (aPixely.Body) {
+    if (vlasove[false]) std::copy_n(vlasove[false]->Odstiny(), odstiny.size(), odstiny.begin());
+    odstiny[tUlozenePixelySrafy::kBod] = vlasove[true]->Odstiny()[255];
+    odstinyKroku = odstiny.data();
+  }
+  const std::shared_ptr<tUlozenePixelySrafy::tPamet[]> pamet = aPixely.Pamet(
+      {vlasove[false] ? vlasove[false]->KlicOdstinu() : 0, vlasove[true] ? vlasove[true]->KlicOdstinu() : 0});
+  vlasove[aPixely.PosledniBody]->Prehraj(aPixely, odstinyKroku, pamet.get());
   return true;
 }
 

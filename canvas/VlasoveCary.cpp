@@ -83,6 +83,7 @@ std::optional<tVlasoveCary> tVlasoveCary::BezOvereni(const QPainter& aPainter) {
     zname->Sila = sila;
   }
   c.fOdstiny = &zname->Pri;
+  c.fKlicOdstinu = uint64_t{barva} << 32 | sila;
   c.fKonce = pero.capStyle() != Qt::FlatCap;
   return c;
 }
@@ -274,6 +275,35 @@ void tVlasoveCary::Prehraj(const uint32_t* aMista, const uint8_t* aKryti, uint32
       const uint32_t m = mista[i] - prvni;
       if (m < pocet) bity[m] = PresBarvu(bity[m], odstiny[aKryti[i]]);
     }
+  }
+}
+
+void tVlasoveCary::Prehraj(const tUlozenePixelySrafy& aPixely, const uint32_t* aOdstiny,
+                           tUlozenePixelySrafy::tPamet* aPamet) const {
+  if (fRadekDo < fRadekOd) return;
+  const auto sirka = static_cast<uint32_t>(fSirka);
+  const uint32_t prvni = static_cast<uint32_t>(fRadekOd) * sirka;
+  const uint32_t pocet = static_cast<uint32_t>(fRadekDo - fRadekOd + 1) * sirka;
+  uint32_t* const bity = fBity + static_cast<ptrdiff_t>(fRadekOd - fPrvniRadek) * fSirka;
+  const uint32_t* const mista = aPixely.Mista.data();
+  const uint8_t* const pocty = aPixely.Pocty.data();
+  const uint8_t* kroky = aPixely.Kroky.data();
+  const size_t n = aPixely.Mista.size();
+  for (size_t i = 0; i < n; kroky += pocty[i++]) {
+    const uint32_t m = mista[i] - prvni;
+    if (m >= pocet) continue;
+    const uint32_t byl = bity[m];
+    if (aPamet) {
+      const uint64_t pamet = aPamet[i].load(std::memory_order_relaxed);
+      if (static_cast<uint32_t>(pamet) == byl && byl != tUlozenePixelySrafy::kNic) {
+        bity[m] = static_cast<uint32_t>(pamet >> 32);
+        continue;
+      }
+    }
+    uint32_t p = byl;
+    for (uint32_t k = 0; k < pocty[i]; ++k) p = PresBarvu(p, aOdstiny[kroky[k]]);
+    bity[m] = p;
+    if (aPamet) aPamet[i].store(uint64_t{p} << 32 | byl, std::memory_order_relaxed);
   }
 }
 

@@ -80,6 +80,14 @@ public:
     fZapis = aZapis;
     NastavRadky(0, fVyskaCelku - 1);
   }
+  // Blends the kept pixels of aPixely (noted in the view of this picture) that lie in the
+  // rows kept, each its blends in aOdstiny (at tUlozenePixelySrafy::kBod the dots' shade,
+  // else the lines' at that coverage). With aPamet, a pixel found as it was at the last
+  // paint takes what it became then, and what each becomes is noted there.
+  void Prehraj(const tUlozenePixelySrafy& aPixely, const uint32_t* aOdstiny, tUlozenePixelySrafy::tPamet* aPamet) const;
+  // The pen's shades at each coverage, and what they are made of.
+  const uint32_t* Odstiny() const { return fOdstiny->data(); }
+  uint64_t KlicOdstinu() const { return fKlicOdstinu; }
   // Blends the pixels aOd to aDo of aMista (noted in the view of this picture, as
   // tPixelySrafy keeps them: with their coverage in aKryti, or in their top byte without
   // it) that lie in the rows kept.
@@ -140,6 +148,8 @@ private:
   // pixel; the table is the thread's, kept until kDrzenychOdstinu more of other pens are
   // made on the thread.
   const std::array<uint32_t, 256>* fOdstiny = nullptr;
+  // The pen's premultiplied colour and strength, which make the shades.
+  uint64_t fKlicOdstinu = 0;
   bool fKonce = false;  // caps lengthen each line by half a pixel at both ends
   // Where the pixels are noted instead of lit (Zapisuj).
   tPixelySrafy* fZapis = nullptr;

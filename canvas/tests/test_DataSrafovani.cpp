@@ -2,6 +2,7 @@
 #include "canvas/MichaniJakoQt.h"
 #include "canvas/Platno.h"
 #include "canvas/TvlPainterCanvas.h"
+#include "canvas/VlasoveCary.h"
 #include "canvas/tests/ZaznamovyCanvas.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <thread>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -191,7 +193,7 @@ constexpr int kStrana = 96;
 
 // How a hatch is painted: on the whole picture or in bands of it side by side, each by a
 // thread of its own in a picture of its rows and some about them, as a plan's bands are
-// painted; in what colour, with the view where and the hatch moved by how much.
+// painted; in what colour, with the view where and the hatch moved by how much, over what.
 struct tMalba {
   // The rows of each band, top and bottom; none: the whole picture in one go.
   std::vector<std::array<int, 2>> Pasy{};
@@ -202,6 +204,8 @@ struct tMalba {
   tDoublePoint Posun{};
   // The dots are drawn by the painter itself.
   bool BodyQt = false;
+  // Something else lies under part of the hatch.
+  bool JinyPodklad = false;
 };
 
 // Draws dots with the painter clipped, which leaves them to it.
@@ -255,6 +259,9 @@ void Prehraj(const tZaznamSrafovani& aZaznam, QImage& aObraz, const tMalba& aMal
 // (which the painter and the pieces alone light as on the whole picture).
 QImage Maluj(const tZaznamSrafovani& aZaznam, const tMalba& aMalba, tCim aCim) {
   QImage cely = PodkladOvereni(QImage::Format_ARGB32_Premultiplied, kStrana);
+  if (aMalba.JinyPodklad)
+    for (int y = 10; y < 60; ++y)
+      for (int x = 20; x < 60; ++x) cely.setPixel(x, y, qPremultiply(qRgba(200, 30, 90, 170)));
   if (aMalba.Pasy.empty() || aCim == tCim::Qt || aCim == tCim::Kusy) {
     QImage obraz = cely.copy();
     Prehraj(aZaznam, obraz, aMalba, aCim);
@@ -302,7 +309,8 @@ tZaznamSrafovani Zaznam(Double aPosunCarek = 0) {
 
 // The pixels a hatch lit, kept from one paint of a view to the next, give the painter's own
 // picture again: painted in another colour, in a band of the picture, in bands side by side
-// that the area crosses, noted in a band and played back on the whole picture. An area is
+// that the area crosses, noted in a band and played back on the whole picture, in colours
+// in turn, over something else beneath part of it. An area is
 // noted at its first paint, and again when changed; a view moved by a fraction of a pixel
 // and a hatch moved are painted anew, and noted from their second paint. Each paint, and the pixels kept blended straight in the last
 // paint's view, give the painter's own picture.
@@ -321,6 +329,7 @@ TEST(DataSrafovaniZaznam, PixelsKeptFromAPaintGiveThePaintersOwnPicture) {
   const tMalba pasy{.Pasy = {{0, 40}, {41, 70}, {71, kStrana - 1}}};
   const tMalba posunuty{.PosunX = -9 + 0.3 / 5.3};
   const tMalba presunuty{.Posun = {0.11, -0.07}};
+  const tMalba jinyPodklad{.JinyPodklad = true};
   struct tPripad {
     const char* Nazev;
     std::vector<tKrok> Kroky;
@@ -334,6 +343,11 @@ TEST(DataSrafovaniZaznam, PixelsKeptFromAPaintGiveThePaintersOwnPicture) {
       {"bands side by side", {{pasy, tDrzene::Nove}, {pasy, tDrzene::Stejne}, {vyber, tDrzene::Stejne}}},
       {"sub-pixel pan", {{{}, tDrzene::Nove}, {posunuty, tDrzene::Stejne}, {posunuty, tDrzene::Nove}}},
       {"hatch moved", {{{}, tDrzene::Nove}, {presunuty, tDrzene::Stejne}, {presunuty, tDrzene::Nove}}},
+      {"colours in turn",
+       {{{}, tDrzene::Nove}, {vyber, tDrzene::Stejne}, {{}, tDrzene::Stejne}, {vyber, tDrzene::Stejne},
+        {tenky, tDrzene::Stejne}, {{}, tDrzene::Stejne}, {vyber, tDrzene::Stejne}}},
+      {"something else beneath",
+       {{{}, tDrzene::Nove}, {{}, tDrzene::Stejne}, {jinyPodklad, tDrzene::Stejne}, {{}, tDrzene::Stejne}}},
       {"changed area", {{{}, tDrzene::Nove}, {{}, tDrzene::Stejne}, {{}, tDrzene::Nove, true}, {{}, tDrzene::Stejne}}},
   };
   for (const tPripad& p : pripady) {
@@ -394,6 +408,45 @@ TEST(DataSrafovaniZaznam, NothingIsKeptPastTheRoomOrWhereThePainterDrawsABatch) 
     for (int k = 0; k < 2; ++k) EXPECT_TRUE(Maluj(zaznam, jinde, tCim::Zaznam) == vzorJinde);
     EXPECT_EQ(static_cast<bool>(zaznam.Pixely.Drzene()), !p.Malba.BodyQt);
   }
+}
+
+// Pixels kept pixel by pixel blend as noted, one after another: also a pixel lit more
+// times than a count of 255 holds, and the dots among lines in their own pen.
+TEST(DataSrafovaniZaznam, KeptPixelsBlendAsNotedAlsoPastTheirCountOfBlends) {
+  QImage zapsane = PodkladOvereni(QImage::Format_ARGB32_Premultiplied, 16), ulozene = zapsane.copy();
+  const auto vlasove = [](QImage& aObraz, QPainter& aMalir) {
+    aMalir.begin(&aObraz);
+    aMalir.setRenderHint(QPainter::Antialiasing);
+    aMalir.setPen(QPen(QColor(20, 90, 200, 150), 0.6));
+    return tVlasoveCary::ProCary(aMalir);
+  };
+  tPixelySrafy zapis;
+  zapis.Zacni({.Sirka = 16, .Vyska = 16});
+  zapis.ZacniDavku(false);
+  for (uint32_t i = 0; i < 600; ++i) zapis.Pridej(5 * 16 + 7 + (i % 3 == 0 ? 16 : 0), 1 + i % 200);
+  zapis.ZacniDavku(true);
+  for (uint32_t i = 0; i < 40; ++i) zapis.Pridej(5 * 16 + 7 + (i % 2), 255);
+  zapis.Predano = zapis.Zapsano;
+  const std::shared_ptr<const tUlozenePixelySrafy> drzene = tUlozenePixelySrafy::Z(zapis);
+  ASSERT_TRUE(drzene);
+  EXPECT_GT(drzene->Mista.size(), 3u);
+  {
+    QPainter malir;
+    const std::optional<tVlasoveCary> v = vlasove(zapsane, malir);
+    ASSERT_TRUE(v);
+    // The dots' pen is that of the lines here: both blend in the lines' shades but for a
+    // dot's, which is the whole coverage's.
+    v->Prehraj(zapis.Mista.data(), nullptr, 0, zapis.Davky[1].Od);
+    v->Prehraj(zapis.Mista.data(), nullptr, zapis.Davky[1].Od, static_cast<uint32_t>(zapis.Mista.size()));
+  }
+  QPainter malir;
+  const std::optional<tVlasoveCary> v = vlasove(ulozene, malir);
+  std::array<uint32_t, 256> odstiny{};
+  std::copy_n(v->Odstiny(), 256, odstiny.begin());
+  odstiny[tUlozenePixelySrafy::kBod] = v->Odstiny()[255];
+  v->Prehraj(*drzene, odstiny.data(), nullptr);
+  malir.end();
+  EXPECT_TRUE(ulozene == zapsane);
 }
 
 TEST(DataSrafovaniTabulka, EveryCountIsTwo) {
