@@ -156,34 +156,8 @@ void tZaznamSrafovani::PridejUsek(Double y, Double x1, Double x2, Double aZacate
 
 void tZaznamSrafovani::Prehraj(tPlatno& aKde, tDoublePoint aPosun) const {
   if (!aKde.UniCanvas) return;
-  tUniCanvas& canvas = *aKde.UniCanvas;
-  const std::optional<tPohledSrafy> pohled = canvas.PohledSrafy(aPosun);
-  Boolean zapsat = false;
-  if (pohled) {
-    const std::shared_ptr<const tUlozenePixelySrafy> drzene = Pixely.Najdi(*pohled, zapsat);
-    if (drzene && canvas.PrehrajPixelySrafy(*drzene)) return;
-  }
-  if (!zapsat) {
-    PrehrajCarky(aKde, aPosun);
-    return;
-  }
-  // Noted into the thread's own pixels, which keep their room from one area to the next,
-  // and copied once to be kept.
-  thread_local tPixelySrafy zapis;
-  zapis.Zacni(*pohled);
-  struct tZapis {
-    tUniCanvas& Canvas;
-    const tDrzenePixelySrafy& Pixely;
-    const tPixelySrafy* Hotove = nullptr;
-    // Another thread may note them later, also when drawing failed.
-    ~tZapis() {
-      Canvas.ZapisujPixelySrafy(nullptr);
-      Pixely.Uloz(Hotove);
-    }
-  } konec{canvas, Pixely};
-  canvas.ZapisujPixelySrafy(&zapis);
-  PrehrajCarky(aKde, aPosun);
-  konec.Hotove = &zapis;
+  // Cleared when the area changes: the view alone tells its pixels.
+  Pixely.Kresli(*aKde.UniCanvas, aPosun, 0, [&] { PrehrajCarky(aKde, aPosun); });
 }
 
 void tZaznamSrafovani::PrehrajCarky(tPlatno& aKde, tDoublePoint aPosun) const {

@@ -1,6 +1,9 @@
 #include "canvas/PixelySrafy.h"
 
+#include "canvas/UniCanvas.h"
+
 #include <bit>
+#include <optional>
 
 namespace {
 
@@ -8,17 +11,33 @@ std::atomic<size_t> bajtuVsech{0};
 
 }  // namespace
 
-uint64_t tPohledSrafy::Otisk() const {
-  // FNV-1a over the numbers one by one (the padding between them holds anything).
+namespace {
+
+// FNV-1a over the numbers one by one (the padding between them holds anything).
+struct tOtisk {
   uint64_t h = 14695981039346656037ULL;
-  const auto pridej = [&h](uint64_t v) {
+  void operator()(uint64_t v) {
     for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xff)) * 1099511628211ULL;
-  };
-  for (const Double d : NaPixely) pridej(std::bit_cast<uint64_t>(d));
-  for (const Double d : {Posun.x, Posun.y, PosunX, PosunY}) pridej(std::bit_cast<uint64_t>(d));
-  pridej(static_cast<uint64_t>(static_cast<uint32_t>(Sirka)) << 32 | static_cast<uint32_t>(Vyska));
-  pridej(Konce ? 1 : 0);
-  return h;
+  }
+  void operator()(Double d) { (*this)(std::bit_cast<uint64_t>(d)); }
+};
+
+}  // namespace
+
+uint64_t OtiskCisel(std::initializer_list<Double> aCisla) {
+  tOtisk otisk;
+  for (const Double d : aCisla) otisk(d);
+  return otisk.h;
+}
+
+uint64_t tPohledSrafy::Otisk() const {
+  tOtisk otisk;
+  for (const Double d : NaPixely) otisk(d);
+  for (const Double d : {Posun.x, Posun.y, PosunX, PosunY}) otisk(d);
+  otisk(static_cast<uint64_t>(static_cast<uint32_t>(Sirka)) << 32 | static_cast<uint32_t>(Vyska));
+  otisk(uint64_t{Konce ? 1u : 0u});
+  otisk(Tvar);
+  return otisk.h;
 }
 
 void tPixelySrafy::Zacni(const tPohledSrafy& aPohled) {
@@ -49,6 +68,38 @@ Boolean tDrzenePixelySrafy::Zaber(size_t aBajtu) {
 }
 
 void tDrzenePixelySrafy::Vrat(size_t aBajtu) { bajtuVsech.fetch_sub(aBajtu, std::memory_order_relaxed); }
+
+void tDrzenePixelySrafy::Kresli(tUniCanvas& aCanvas, tDoublePoint aPosun, uint64_t aTvar,
+                                const std::function<void()>& aKresli) const {
+  std::optional<tPohledSrafy> pohled = aCanvas.PohledSrafy(aPosun);
+  Boolean zapsat = false;
+  if (pohled) {
+    pohled->Tvar = aTvar;
+    const std::shared_ptr<const tUlozenePixelySrafy> drzene = Najdi(*pohled, zapsat);
+    if (drzene && aCanvas.PrehrajPixelySrafy(*drzene)) return;
+  }
+  if (!zapsat) {
+    aKresli();
+    return;
+  }
+  // Noted into the thread's own pixels, which keep their room from one drawing to the
+  // next, and copied once to be kept.
+  thread_local tPixelySrafy zapis;
+  zapis.Zacni(*pohled);
+  struct tZapis {
+    tUniCanvas& Canvas;
+    const tDrzenePixelySrafy& Pixely;
+    const tPixelySrafy* Hotove = nullptr;
+    // Another thread may note them later, also when drawing failed.
+    ~tZapis() {
+      Canvas.ZapisujPixelySrafy(nullptr);
+      Pixely.Uloz(Hotove);
+    }
+  } konec{aCanvas, *this};
+  aCanvas.ZapisujPixelySrafy(&zapis);
+  aKresli();
+  konec.Hotove = &zapis;
+}
 
 std::shared_ptr<const tUlozenePixelySrafy> tDrzenePixelySrafy::Najdi(const tPohledSrafy& aPohled, Boolean& aZapsat) const {
   const std::lock_guard zamek(fZamek);

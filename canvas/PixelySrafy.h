@@ -8,9 +8,13 @@
 
 #include "core/Typy.h"
 
+class tUniCanvas;
+
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -18,13 +22,15 @@
 
 // Everything where a hatch's pieces light their pixels depends on: the canvas's world to
 // pixel numbers and limits, the hatch's own move, the painter's move to the whole picture,
-// the whole picture's size and the pen's caps.
+// the whole picture's size and the pen's caps; for a drawing not cleared when it changes
+// (a plant's symbol), also what it is made of (Tvar, see OtiskCisel).
 struct tPohledSrafy {
   std::array<Double, 10> NaPixely{};
   tDoublePoint Posun{};
   Double PosunX = 0, PosunY = 0;
   Integer Sirka = 0, Vyska = 0;
   Boolean Konce = false;
+  uint64_t Tvar = 0;
   bool operator==(const tPohledSrafy&) const = default;
   uint64_t Otisk() const;
 };
@@ -65,6 +71,9 @@ struct tPixelySrafy {
   }
   Boolean Uplne() const { return Predano == Zapsano; }
 };
+
+// A hash of the numbers a drawing is made of.
+uint64_t OtiskCisel(std::initializer_list<Double> aCisla);
 
 // The pixels of one view noted for an area, kept in room of the pool of kept pixels
 // (tZasobaPixelu), handed back when they go. They are kept pixel by pixel: each pixel the
@@ -141,6 +150,10 @@ public:
     return *this;
   }
 
+  // Draws with aKresli what it draws of hairlines and dots in the pen set now on aCanvas,
+  // moved by aPosun and made of aTvar, from the pixels kept for that view where they are,
+  // noting them where Najdi says.
+  void Kresli(tUniCanvas& aCanvas, tDoublePoint aPosun, uint64_t aTvar, const std::function<void()>& aKresli) const;
   // The pixels kept for aPohled, or none; then aZapsat tells whether the calling thread is
   // to note them (and then to hand them to Uloz), no other thread noting them now: at the
   // first playback of an area that has kept nothing since it was made or changed (a

@@ -357,6 +357,7 @@ void tTvlPainterCanvas::KresliUsecky(const tDoublePoint* Body, Integer PocetUsec
 
 // The outlines of symbols come as hundreds of short segments each.
 void tTvlPainterCanvas::Usecky(const tDoublePoint* Body, Integer PocetUsecek) {
+  if (fZapisSrafy) ++fZapisSrafy->Predano;
   if (!fRenderTarget || !Body || !PeroKresli(XXPen)) return;
   const QPen pero = fD2Pen->QtPen();
   if (!KresliCaryJednotlive(pero)) {
@@ -411,6 +412,7 @@ void tTvlPainterCanvas::PolygonWithHoles(std::span<const tDoublePoint* const> Bo
 }
 
 void tTvlPainterCanvas::Ellipse(Double x1, Double y1, Double x2, Double y2) {
+  if (fZapisSrafy) ++fZapisSrafy->Predano;
   if (!fRenderTarget) return;
   const QPointF stred = Dev((x1 + x2) / 2, (y1 + y2) / 2);
   const double rx = std::abs((x2 - x1) / 2 * fPlatno->fKX);
@@ -425,7 +427,7 @@ void tTvlPainterCanvas::Ellipse(Double x1, Double y1, Double x2, Double y2) {
     fRenderTarget->setBrush(ZadnyStetec());
     fRenderTarget->setPen(fD2Pen->QtPen());
     if (const std::optional<tVlasoveCary> vlasove = Vlasove(tVlasoveCary::ProElipsy)) {
-      vlasove->Elipsa(box);
+      KresliDavku(*vlasove, false, [&](const tVlasoveCary& c) { c.Elipsa(box); });
       return;
     }
   }

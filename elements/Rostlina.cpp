@@ -78,7 +78,7 @@ void tRostlina::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   Single vyska = 0, prumer = 0;
   SpoctiRozmery(*d, r->Vek, r->Vyska, r->Sirka, r->OmezenaVyska, r->KoeficientRustu, pr, vyska, prumer);
   KresliSymbolRostliny(this, static_cast<Word>(std::max<SmallInt>(r->Znacka, 0)), Kde, ax, ay, prumer, d, kategorie,
-                       obrys, pr ? pr->DejVykres().NLQ_Pudorys : true, Sel, Srafovani.get());
+                       obrys, pr ? pr->DejVykres().NLQ_Pudorys : true, Sel, Srafovani.get(), &PixelySymbolu);
 
   if (CisloSeKresli(Kde, pr))
     KresliCisloRostliny(Kde, Sel, *r, kategorie, ax, ay, ax, ay, Uhel + au, prumer, nullptr, false);

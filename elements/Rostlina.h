@@ -3,6 +3,7 @@
 // the drawing's age, with its number label.
 #pragma once
 
+#include "canvas/PixelySrafy.h"
 #include "elements/RostlinaVBode.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,8 @@ public:
 
   // How the 3D views draw this plant; kr_DleNastaveni follows the project.
   tKresleniRostlin Kreslit = kr_DleNastaveni;
+  // The pixels its symbol's lines lit at the last paint of a view.
+  tDrzenePixelySrafy PixelySymbolu;
 
   void Put(TStream& s) const override;
   void Get(TStream& s) override;

@@ -13,7 +13,10 @@
 #include "elements/SymbolyRostlinZnacky.h"
 #include "elements/Vykres.h"
 
+#include <bit>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <numbers>
 
 namespace {
@@ -101,6 +104,14 @@ void KresliUsecky(tPlatno& Kde, const tArrayOfDoublePoint& Usecky) {
   Kde.UniCanvas->Usecky(Usecky.data(), static_cast<Integer>(Usecky.size() / 2));
 }
 
+// What aKresli draws in the pen alone, from the pixels aPixely keeps for a symbol made of
+// aTvar and of the segments the canvas's numbers give it, where there are any.
+void KresliPerem(tPlatno& Kde, const tDrzenePixelySrafy* aPixely, std::initializer_list<Double> aTvar,
+                 const std::function<void()>& aKresli) {
+  if (!aPixely) return aKresli();
+  aPixely->Kresli(*Kde.UniCanvas, {0, 0}, OtiskCisel(aTvar) ^ std::bit_cast<uint64_t>(Kde.BezierNLQ1), aKresli);
+}
+
 }  // namespace
 
 const tObrysSymbolu& ObrysListnace() {
@@ -146,33 +157,42 @@ void KresliObrysZTabulky(tPlatno& Kde, Double x, Double y, Double Prumer, const 
 }
 
 void KresliSymbolListnace(tPlatno& Kde, tObjektTV* Prvek, Double x, Double y, Double Prumer,
-                          Boolean Obrys, Boolean VysokaKvalita, const tSrafovaniVPudoryseObj* Srafovani) {
+                          Boolean Obrys, Boolean VysokaKvalita, const tSrafovaniVPudoryseObj* Srafovani,
+                          const tDrzenePixelySrafy* Pixely) {
   if (MimoLimity(Kde, x, y, Prumer)) return;
   tUniCanvas& uc = *Kde.UniCanvas;
-  if (Obrys) {
-    const Boolean srafovat = SrafovatLze(Kde, Srafovani);
-    if (MalyNaObrazovce(Kde, Prumer) || !VysokaKvalita) {
-      if (srafovat) Vysrafuj(Kde, Prvek, *Srafovani, KruhovyPolygon(Kde, x, y, Prumer / 2));
+  const Boolean srafovat = Obrys && SrafovatLze(Kde, Srafovani);
+  const Boolean maly = MalyNaObrazovce(Kde, Prumer) || !VysokaKvalita;
+  if (srafovat && !maly) {
+    tArrayOfBod body;
+    KresliObrysZTabulky(Kde, x, y, Prumer, ObrysListnace().data(), 36, 36, true, PridejUsekDoBodu, &body);
+    Vysrafuj(Kde, Prvek, *Srafovani, body);
+    KresliLomenou(Kde, body);
+    uc.Brush.SetStyle(bsClear);
+    KresliZnackuBodu(Kde, x, y, Prumer / 12, true);
+    return;
+  }
+  if (srafovat) Vysrafuj(Kde, Prvek, *Srafovani, KruhovyPolygon(Kde, x, y, Prumer / 2));
+  // The outline and the centre mark in the pen alone.
+  KresliPerem(Kde, Pixely, {x, y, Prumer, Double(Obrys), Double(maly), 1}, [&] {
+    if (Obrys && maly) {
       KresliKruh(Kde, x, y, Prumer / 2);
-    } else if (srafovat) {
-      tArrayOfBod body;
-      KresliObrysZTabulky(Kde, x, y, Prumer, ObrysListnace().data(), 36, 36, true, PridejUsekDoBodu, &body);
-      Vysrafuj(Kde, Prvek, *Srafovani, body);
-      KresliLomenou(Kde, body);
-    } else {
+    } else if (Obrys) {
       // Kept by the thread: a plan's plants would each grow the list anew.
       thread_local tArrayOfDoublePoint usecky;
       usecky.clear();
       KresliObrysZTabulky(Kde, x, y, Prumer, ObrysListnace().data(), 36, 36, true, PridejUsekDoDvojic, &usecky);
       KresliUsecky(Kde, usecky);
     }
-  }
+    uc.Brush.SetStyle(bsClear);
+    KresliZnackuBodu(Kde, x, y, Prumer / 12, true);
+  });
   uc.Brush.SetStyle(bsClear);
-  KresliZnackuBodu(Kde, x, y, Prumer / 12, true);
 }
 
 void KresliSymbolJehlicnanu(tPlatno& Kde, tObjektTV* Prvek, Double x, Double y, Double Prumer,
-                            Boolean Obrys, Boolean VysokaKvalita, const tSrafovaniVPudoryseObj* Srafovani) {
+                            Boolean Obrys, Boolean VysokaKvalita, const tSrafovaniVPudoryseObj* Srafovani,
+                            const tDrzenePixelySrafy* Pixely) {
   if (MimoLimity(Kde, x, y, Prumer)) return;
   tUniCanvas& uc = *Kde.UniCanvas;
   const Boolean srafovat = SrafovatLze(Kde, Srafovani);
@@ -180,30 +200,35 @@ void KresliSymbolJehlicnanu(tPlatno& Kde, tObjektTV* Prvek, Double x, Double y, 
     // The plain form: a circle with four strokes, no centre mark.
     const Double r = Prumer / 2;
     if (srafovat) Vysrafuj(Kde, Prvek, *Srafovani, KruhovyPolygon(Kde, x, y, r));
-    KresliKruh(Kde, x, y, r);
-    const tDoublePoint tahy[] = {{x, y}, {x - r, y + r},         {x, y}, {x - 2 * r / 3, y + r},
-                                 {x, y}, {x - 2 * r / 3, y - r}, {x, y}, {x + r, y + 2 * r / 3}};
-    uc.Usecky(tahy, 4);
+    KresliPerem(Kde, Pixely, {x, y, Prumer, 3}, [&] {
+      KresliKruh(Kde, x, y, r);
+      const tDoublePoint tahy[] = {{x, y}, {x - r, y + r},         {x, y}, {x - 2 * r / 3, y + r},
+                                   {x, y}, {x - 2 * r / 3, y - r}, {x, y}, {x + r, y + 2 * r / 3}};
+      uc.Usecky(tahy, 4);
+    });
     return;
   }
   if (Obrys) {
     const Double k = Prumer * 0.005;
     const tObrysSymbolu& t = ObrysJehlicnanu();
     const auto bod = [&](size_t j) { return tBod{x + k * t[j].x, y + k * t[j].y}; };
-    tArrayOfBod body;
-    thread_local tArrayOfDoublePoint usecky;
-    usecky.clear();
-    for (size_t j = 0; j + 2 < t.size(); j += 2) {
-      if (srafovat)
-        RozlozKrivkuTremiBody(&Kde, &body, bod(j), bod(j + 1), bod(j + 2), PridejUsekDoBodu);
-      else
-        RozlozKrivkuTremiBody(&Kde, &usecky, bod(j), bod(j + 1), bod(j + 2), PridejUsekDoDvojic);
-    }
+    const auto rozloz = [&](void* aKam, tLine aObsluha) {
+      for (size_t j = 0; j + 2 < t.size(); j += 2)
+        RozlozKrivkuTremiBody(&Kde, aKam, bod(j), bod(j + 1), bod(j + 2), aObsluha);
+    };
     if (srafovat) {
+      tArrayOfBod body;
+      rozloz(&body, PridejUsekDoBodu);
       Vysrafuj(Kde, Prvek, *Srafovani, body);
       KresliLomenou(Kde, body);
     } else {
-      KresliUsecky(Kde, usecky);
+      // Nothing to lay out where the pixels are kept.
+      KresliPerem(Kde, Pixely, {x, y, Prumer, 2}, [&] {
+        thread_local tArrayOfDoublePoint usecky;
+        usecky.clear();
+        rozloz(&usecky, PridejUsekDoDvojic);
+        KresliUsecky(Kde, usecky);
+      });
     }
   }
   uc.Brush.SetStyle(bsClear);
@@ -223,7 +248,8 @@ tZnacka* ZnackaSymboluRostliny(Word Znacka, const tPlatno& Kde, SmallInt Kategor
 
 void KresliSymbolRostliny(tObjektTV* Prvek, Word Znacka, tPlatno& Kde, Double x, Double y, Double Prumer,
                           const tDrevina* Drevina, SmallInt Kategorie, Boolean Obrys, Boolean VysokaKvalita,
-                          Boolean Vybrany, const tSrafovaniVPudoryseObj* Srafovani) {
+                          Boolean Vybrany, const tSrafovaniVPudoryseObj* Srafovani,
+                          const tDrzenePixelySrafy* Pixely) {
   tZnacka* znacka = ZnackaSymboluRostliny(Znacka, Kde, Kategorie, Vybrany);
   if (Kde.PovoleneSrafovani < 0) Srafovani = nullptr;
   const Boolean listnac = Drevina && Drevina->Cha.Typ != 0;
@@ -238,7 +264,7 @@ void KresliSymbolRostliny(tObjektTV* Prvek, Word Znacka, tPlatno& Kde, Double x,
     return;
   }
   if (listnac)
-    KresliSymbolListnace(Kde, Prvek, x, y, Prumer, Obrys, VysokaKvalita, Srafovani);
+    KresliSymbolListnace(Kde, Prvek, x, y, Prumer, Obrys, VysokaKvalita, Srafovani, Pixely);
   else
-    KresliSymbolJehlicnanu(Kde, Prvek, x, y, Prumer, Obrys, VysokaKvalita, Srafovani);
+    KresliSymbolJehlicnanu(Kde, Prvek, x, y, Prumer, Obrys, VysokaKvalita, Srafovani, Pixely);
 }

@@ -13,6 +13,7 @@ class tPlatno;
 class tObjektTV;
 class iDokumentPrvku;
 class tSrafovaniVPudoryseObj;
+class tDrzenePixelySrafy;
 struct tDrevina;
 struct tCaraBgra;
 class tRostlinaObj;
@@ -66,10 +67,14 @@ void KresliObrysZTabulky(tPlatno& Kde, Double x, Double y, Double Prumer, const 
                          Integer NejvyssiIndex, Integer n, Boolean Uzavrit, tLine Obsluha, void* Data);
 // The built-in symbols; the outline only with Obrys, hatched inside when a hatching is
 // given and the canvas allows it; Prvek (or nullptr) gives the pen rules and selection.
+// With Pixely, the lines the pen draws are kept there as the pixels they light and drawn
+// from them while the view and the symbol stay the same.
 void KresliSymbolListnace(tPlatno& Kde, tObjektTV* Prvek, Double x, Double y, Double Prumer,
-                          Boolean Obrys, Boolean VysokaKvalita, const tSrafovaniVPudoryseObj* Srafovani);
+                          Boolean Obrys, Boolean VysokaKvalita, const tSrafovaniVPudoryseObj* Srafovani,
+                          const tDrzenePixelySrafy* Pixely = nullptr);
 void KresliSymbolJehlicnanu(tPlatno& Kde, tObjektTV* Prvek, Double x, Double y, Double Prumer,
-                            Boolean Obrys, Boolean VysokaKvalita, const tSrafovaniVPudoryseObj* Srafovani);
+                            Boolean Obrys, Boolean VysokaKvalita, const tSrafovaniVPudoryseObj* Srafovani,
+                            const tDrzenePixelySrafy* Pixely = nullptr);
 // The user symbol KresliSymbolRostliny draws: Znacka, else the project's standard symbol of
 // the category; nullptr for the built-in one.
 tZnacka* ZnackaSymboluRostliny(Word Znacka, const tPlatno& Kde, SmallInt Kategorie, Boolean Vybrany);
@@ -79,7 +84,8 @@ constexpr Double DosahVestavenehoSymbolu = 0.61;
 // built-in symbol by the record's leaf type.
 void KresliSymbolRostliny(tObjektTV* Prvek, Word Znacka, tPlatno& Kde, Double x, Double y, Double Prumer,
                           const tDrevina* Drevina, SmallInt Kategorie, Boolean Obrys, Boolean VysokaKvalita,
-                          Boolean Vybrany, const tSrafovaniVPudoryseObj* Srafovani);
+                          Boolean Vybrany, const tSrafovaniVPudoryseObj* Srafovani,
+                          const tDrzenePixelySrafy* Pixely = nullptr);
 
 // The plant has been felled at the drawing's age (only when the project shows the real state).
 Boolean JeVykacena(const iDokumentPrvku* pr, const tRostlinaObj& r);

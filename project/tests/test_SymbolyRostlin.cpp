@@ -1,6 +1,9 @@
 // Plant symbols on the plan: the outline tables, the plain forms of small symbols, culling
 // at the canvas limits, the choice of user and standard symbols, category codes, the age
-// that reaches a size, and row motifs.
+// that reaches a size, row motifs, and symbols drawn from the pixels they lit.
+#include "canvas/MichaniJakoQt.h"
+#include "canvas/Platno.h"
+#include "canvas/TvlPainterCanvas.h"
 #include "core/Nahoda.h"
 #include "elements/RostlinaObj.h"
 #include "elements/SymbolyRostlin.h"
@@ -10,7 +13,9 @@
 #include "project/Projekt.h"
 
 #include <gtest/gtest.h>
+#include <QImage>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -223,4 +228,78 @@ TEST(SymbolyRostlin, SinglePlantMarks) {
   }
   KresliZnackuJednotliveRostliny(k.Platno, 1, 1, 6);
   EXPECT_NEAR(k.Canvas->Kruhy.back().r, 0.05, 1e-12);
+}
+
+namespace {
+
+// A symbol drawn by aKresli as a plan's view at 1:5 draws it, in aBarva, with the pixels
+// of its lines kept in aPixely or none.
+QImage NakresliSymbol(const std::function<void(tPlatno&)>& aKresli, TAlphaColor aBarva, Double aPosunX = 0) {
+  QImage obraz = PodkladOvereni(QImage::Format_ARGB32_Premultiplied, 120);
+  tPlatno platno;
+  platno.PripravProPainter(&obraz, obraz.rect(), true, false);
+  platno.fKX = 5.3;
+  platno.fKY = -5.3;
+  platno.PosunX = aPosunX;
+  platno.PosunY = -2;
+  platno.BezierNLQ1 = 4;
+  platno.TransPrjXy(0, 120, platno.LimX1, platno.LimY1);
+  platno.TransPrjXy(120, 0, platno.LimX2, platno.LimY2);
+  auto& canvas = static_cast<tTvlPainterCanvas&>(*platno.UniCanvas);
+  canvas.BeginDraw();
+  canvas.VyhlazovaniZapnout();
+  canvas.XXPen.SetColorBgra(aBarva);
+  canvas.XXPen.SetWidth(1);
+  canvas.Brush.SetStyle(bsClear);
+  aKresli(platno);
+  canvas.EndDraw();
+  return obraz;
+}
+
+}  // namespace
+
+// A symbol's outline and centre mark drawn from the pixels it lit give the picture it is
+// drawn straight: at its first paint, then from what is kept, in another colour, with the
+// view moved, and a symbol changed in the same place.
+TEST(SymbolyRostlin, SymbolsDrawnFromTheirKeptPixelsAsDrawnStraight) {
+  struct tPripad {
+    const char* Nazev;
+    Boolean Listnac, Obrys, VysokaKvalita;
+    Double Prumer;
+  };
+  const tPripad pripady[] = {
+      {"deciduous", true, true, true, 9},        {"deciduous, small", true, true, true, 2.2},
+      {"deciduous, plain", true, true, false, 9}, {"deciduous, the mark alone", true, false, true, 9},
+      {"conifer", false, true, true, 9},          {"conifer, small", false, true, true, 2.2},
+  };
+  constexpr TAlphaColor kZelena = 0xFF206040, kVybrana = 0x90D02010;
+  for (const tPripad& p : pripady) {
+    SCOPED_TRACE(p.Nazev);
+    tDrzenePixelySrafy pixely;
+    const auto symbol = [&](Double aPrumer, const tDrzenePixelySrafy* aPixely) {
+      return [&, aPrumer, aPixely](tPlatno& aKde) {
+        const auto kresli = p.Listnac ? KresliSymbolListnace : KresliSymbolJehlicnanu;
+        Double x = 0, y = 0;
+        aKde.TransPrjXy(61, 58, x, y);
+        kresli(aKde, nullptr, x + 0.013, y - 0.021, aPrumer, p.Obrys, p.VysokaKvalita, nullptr, aPixely);
+      };
+    };
+    struct tKrok {
+      TAlphaColor Barva;
+      Double PosunX, Prumer;
+    };
+    const tKrok kroky[] = {{kZelena, 0, p.Prumer},   {kZelena, 0, p.Prumer},      {kZelena, 0, p.Prumer},
+                           {kVybrana, 0, p.Prumer},  {kZelena, 0, p.Prumer},      {kZelena, 0.4, p.Prumer},
+                           {kZelena, 0.4, p.Prumer}, {kZelena, 0.4, p.Prumer + 1}, {kZelena, 0.4, p.Prumer + 1}};
+    for (size_t k = 0; k < std::size(kroky); ++k) {
+      SCOPED_TRACE(k);
+      const tKrok& krok = kroky[k];
+      const QImage rovnou = NakresliSymbol(symbol(krok.Prumer, nullptr), krok.Barva, krok.PosunX);
+      EXPECT_TRUE(NakresliSymbol(symbol(krok.Prumer, &pixely), krok.Barva, krok.PosunX) == rovnou);
+      EXPECT_FALSE(rovnou == NakresliSymbol([](tPlatno&) {}, krok.Barva, krok.PosunX));
+    }
+    const std::shared_ptr<const tUlozenePixelySrafy> drzene = pixely.Drzene();
+    ASSERT_TRUE(drzene);
+    EXPECT_FALSE(drzene->Mista.empty());
+  }
 }
