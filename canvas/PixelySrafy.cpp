@@ -44,6 +44,7 @@ void tPixelySrafy::Zacni(const tPohledSrafy& aPohled) {
   Pohled = aPohled;
   Mista.clear();
   Kryti.clear();
+  Pred.clear();
   Davky.clear();
   Zabaleno = static_cast<uint64_t>(aPohled.Sirka) * static_cast<uint64_t>(aPohled.Vyska) < (uint64_t{1} << 24);
   Predano = Zapsano = 0;
@@ -93,7 +94,7 @@ void tDrzenePixelySrafy::Kresli(tUniCanvas& aCanvas, tDoublePoint aPosun, uint64
     // Another thread may note them later, also when drawing failed.
     ~tZapis() {
       Canvas.ZapisujPixelySrafy(nullptr);
-      Pixely.Uloz(Hotove);
+      Pixely.Uloz(Hotove, &Canvas);
     }
   } konec{aCanvas, *this};
   aCanvas.ZapisujPixelySrafy(&zapis);
@@ -116,9 +117,13 @@ std::shared_ptr<const tUlozenePixelySrafy> tDrzenePixelySrafy::Najdi(const tPohl
   return nullptr;
 }
 
-void tDrzenePixelySrafy::Uloz(const tPixelySrafy* aPixely) const {
+void tDrzenePixelySrafy::Uloz(const tPixelySrafy* aPixely, tUniCanvas* aCanvas) const {
   std::shared_ptr<const tUlozenePixelySrafy> nove;
-  if (aPixely && aPixely->Uplne()) nove = tUlozenePixelySrafy::Z(*aPixely);
+  if (aPixely && aPixely->Uplne()) {
+    thread_local std::vector<uint32_t> pred;
+    nove = tUlozenePixelySrafy::Z(*aPixely, pred);
+    if (nove && aCanvas) aCanvas->ZapamatujPixelySrafy(*nove, pred);
+  }
   std::shared_ptr<const tUlozenePixelySrafy> stare;
   {
     const std::lock_guard zamek(fZamek);

@@ -38,6 +38,9 @@ struct tPohledSrafy {
 // The pixels a hatch's playback blended, in that order, batch by batch: lines and dots
 // are blended in shades of different pens.
 struct tPixelySrafy {
+  // No pixel of a picture is this (no colour in a wholly transparent premultiplied pixel,
+  // an opaque one in RGB32): what a pixel was when it is not known.
+  static constexpr uint32_t kNic = 0x00ffffff;
   struct tDavka {
     Boolean Body;
     // Where its pixels in Mista begin.
@@ -49,6 +52,9 @@ struct tPixelySrafy {
   // 2^24 pixels (Zabaleno), else in Kryti.
   std::vector<uint32_t> Mista;
   std::vector<uint8_t> Kryti;
+  // What each pixel was when noted, in the picture noted in; kNic where it does not show
+  // the whole picture's pixel.
+  std::vector<uint32_t> Pred;
   std::vector<tDavka> Davky;
   Boolean Zabaleno = true;
   // Batches handed to the canvas while noting, and batches it noted: they differ when one
@@ -59,9 +65,10 @@ struct tPixelySrafy {
   void Zacni(const tPohledSrafy& aPohled);
   // A batch of dots or of lines begins; its first pixel's place in Mista.
   uint32_t ZacniDavku(Boolean aBody);
-  void Pridej(uint32_t aMisto, uint32_t aKryti) {
+  void Pridej(uint32_t aMisto, uint32_t aKryti, uint32_t aPred) {
     // Blending no coverage leaves the pixel as it was (PresBarvu of the transparent shade).
     if (aKryti == 0) return;
+    Pred.push_back(aPred);
     if (Zabaleno) {
       Mista.push_back(aMisto | aKryti << 24);
     } else {
@@ -85,13 +92,13 @@ public:
   static constexpr uint8_t kBod = 0;
   // A pixel taken and what it became, in one number: what it was in the low half.
   using tPamet = std::atomic<uint64_t>;
-  // No pixel of a picture is this (no colour in a wholly transparent premultiplied pixel,
-  // an opaque one in RGB32): what a pixel was before anything was kept of it.
-  static constexpr uint32_t kNic = 0x00ffffff;
+  // What a pixel was before anything was kept of it.
+  static constexpr uint32_t kNic = tPixelySrafy::kNic;
 
   // Those noted in aZapsane; none past the room of all kept pixels, without memory, or for
-  // an area across too many rows of a wide picture.
-  static std::shared_ptr<const tUlozenePixelySrafy> Z(const tPixelySrafy& aZapsane);
+  // an area across too many rows of a wide picture. aPred: what each pixel of Mista was
+  // before the area's blends, as noted, kNic where that is not known.
+  static std::shared_ptr<const tUlozenePixelySrafy> Z(const tPixelySrafy& aZapsane, std::vector<uint32_t>& aPred);
   tUlozenePixelySrafy(const tUlozenePixelySrafy&) = delete;
   tUlozenePixelySrafy& operator=(const tUlozenePixelySrafy&) = delete;
   ~tUlozenePixelySrafy();
@@ -163,8 +170,9 @@ public:
   std::shared_ptr<const tUlozenePixelySrafy> Najdi(const tPohledSrafy& aPohled, Boolean& aZapsat) const;
   // What the thread that was to note them noted: kept when whole and within the room left,
   // else nothing is kept, the pixels of another view neither, and the view is not noted
-  // again. None: nothing was noted.
-  void Uloz(const tPixelySrafy* aPixely) const;
+  // again. None: nothing was noted. With aCanvas, the one noted in, what the pixels it
+  // shows were and became is remembered for its pen at once.
+  void Uloz(const tPixelySrafy* aPixely, tUniCanvas* aCanvas = nullptr) const;
   // The pixels kept now, of whatever view.
   std::shared_ptr<const tUlozenePixelySrafy> Drzene() const;
   // The pixels kept go, and the next playback is as the first.

@@ -314,29 +314,48 @@ std::optional<tPohledSrafy> tTvlPainterCanvas::PohledSrafy(tDoublePoint aPosun) 
                               {aPosun.x, aPosun.y});
 }
 
-Boolean tTvlPainterCanvas::PrehrajPixelySrafy(const tUlozenePixelySrafy& aPixely) {
-  if (!fRenderTarget) return false;
-  if (aPixely.Mista.empty()) return true;
+struct tTvlPainterCanvas::tPrehravani {
+  tVlasoveCary Vlasove;
+  std::array<uint32_t, 256> Odstiny;
+  Boolean VlastniOdstiny;
+  std::shared_ptr<tUlozenePixelySrafy::tPamet[]> Pamet;
+  const uint32_t* OdstinyKroku() const { return VlastniOdstiny ? Odstiny.data() : Vlasove.Odstiny(); }
+};
+
+std::optional<tTvlPainterCanvas::tPrehravani> tTvlPainterCanvas::PripravPrehravani(
+    const tUlozenePixelySrafy& aPixely) {
   // Both kinds' pens before anything is blended, the last batch's set last as drawing the
   // batches leaves it.
   std::array<std::optional<tVlasoveCary>, 2> vlasove;
   for (const Boolean body : {!aPixely.PosledniBody, aPixely.PosledniBody}) {
     if (!(body ? aPixely.Body : aPixely.Cary)) continue;
     vlasove[body] = VlasoveDavky(body);
-    if (!vlasove[body]) return false;
+    if (!vlasove[body]) return std::nullopt;
   }
+  tPrehravani p{*vlasove[aPixely.PosledniBody], {}, aPixely.Body, nullptr};
   // A dot blends as a line covering its pixel wholly, in the dots' pen.
-  std::array<uint32_t, 256> odstiny{};
-  const uint32_t* odstinyKroku = vlasove[false] ? vlasove[false]->Odstiny() : odstiny.data();
   if (aPixely.Body) {
-    if (vlasove[false]) std::copy_n(vlasove[false]->Odstiny(), odstiny.size(), odstiny.begin());
-    odstiny[tUlozenePixelySrafy::kBod] = vlasove[true]->Odstiny()[255];
-    odstinyKroku = odstiny.data();
+    if (vlasove[false]) std::copy_n(vlasove[false]->Odstiny(), p.Odstiny.size(), p.Odstiny.begin());
+    p.Odstiny[tUlozenePixelySrafy::kBod] = vlasove[true]->Odstiny()[255];
   }
-  const std::shared_ptr<tUlozenePixelySrafy::tPamet[]> pamet = aPixely.Pamet(
+  p.Pamet = aPixely.Pamet(
       {vlasove[false] ? vlasove[false]->KlicOdstinu() : 0, vlasove[true] ? vlasove[true]->KlicOdstinu() : 0});
-  vlasove[aPixely.PosledniBody]->Prehraj(aPixely, odstinyKroku, pamet.get());
+  return p;
+}
+
+Boolean tTvlPainterCanvas::PrehrajPixelySrafy(const tUlozenePixelySrafy& aPixely) {
+  if (!fRenderTarget) return false;
+  if (aPixely.Mista.empty()) return true;
+  const std::optional<tPrehravani> p = PripravPrehravani(aPixely);
+  if (!p) return false;
+  p->Vlasove.Prehraj(aPixely, p->OdstinyKroku(), p->Pamet.get());
   return true;
+}
+
+void tTvlPainterCanvas::ZapamatujPixelySrafy(const tUlozenePixelySrafy& aPixely, const std::vector<uint32_t>& aPred) {
+  if (!fRenderTarget || aPixely.Mista.empty()) return;
+  if (const std::optional<tPrehravani> p = PripravPrehravani(aPixely); p && p->Pamet)
+    p->Vlasove.Zapamatuj(aPixely, aPred.data(), p->Pamet.get());
 }
 
 void tTvlPainterCanvas::KresliUsecky(const tDoublePoint* Body, Integer PocetUsecek, const QPen& aPero) {

@@ -188,6 +188,7 @@ public:
   Boolean ObdelnikJeMimo(Double MinX, Double MinY, Double MaxX, Double MaxY) const override;
   std::optional<tPohledSrafy> PohledSrafy(tDoublePoint aPosun) override;
   Boolean PrehrajPixelySrafy(const tUlozenePixelySrafy& aPixely) override;
+  void ZapamatujPixelySrafy(const tUlozenePixelySrafy& aPixely, const std::vector<uint32_t>& aPred) override;
   void ZapisujPixelySrafy(tPixelySrafy* aZapis) override { fZapisSrafy = aZapis; }
 
   std::unique_ptr<tUniCanvasLinearGradientBrush> CreateLinearGradientBrush(
@@ -260,6 +261,11 @@ private:
   // The pen of a hatch's dots or lines, set on the painter, and how they are drawn straight
   // into its picture.
   std::optional<tVlasoveCary> VlasoveDavky(Boolean aBody);
+  // How kept pixels are blended: the picture with the last batch's pen (both kinds' pens
+  // set as drawing the batches leaves them), the shades of their blends where there are
+  // dots, and what is remembered of them for these pens; none where they cannot be.
+  struct tPrehravani;
+  std::optional<tPrehravani> PripravPrehravani(const tUlozenePixelySrafy& aPixely);
   // Whether the painter draws each line of one call as it draws it alone: a pen of a pixel
   // at most, unscaled, is a stroke of its own for every line.
   bool KresliCaryJednotlive(const QPen& aPero) const;

@@ -28,7 +28,7 @@ void VratMisto(void* aKde, size_t aBajtu) {
 // The pixels noted, in the order lit, put together pixel by pixel in the thread's own
 // lists, which keep their room from one area to the next.
 struct tSkupiny {
-  std::vector<uint32_t> Mista, Pocty, Skupina, Zacatky;
+  std::vector<uint32_t> Mista, Pocty, Skupina, Zacatky, Pred;
   std::vector<uint8_t> Kroky;
   std::vector<uint32_t> Tabulka;
 
@@ -43,6 +43,7 @@ struct tSkupiny {
     }
     Mista.clear();
     Pocty.clear();
+    Pred.clear();
     if (n == 0) return true;
     if (aZapsane.Davky.empty()) return false;
     if (po - od >= kNejvicMist) return false;
@@ -52,6 +53,9 @@ struct tSkupiny {
     for (size_t j = 0; j < n; ++j) {
       uint32_t& t = Tabulka[misto(j) - od];
       if (t == 0 || Pocty[t - 1] == UINT8_MAX) {
+        // A pixel listed again: what it was before its later blends is not known.
+        if (t != 0) Pred[t - 1] = tPixelySrafy::kNic;
+        Pred.push_back(t == 0 ? aZapsane.Pred[j] : tPixelySrafy::kNic);
         Mista.push_back(misto(j));
         Pocty.push_back(0);
         t = static_cast<uint32_t>(Mista.size());
@@ -81,9 +85,11 @@ struct tSkupiny {
 
 }  // namespace
 
-std::shared_ptr<const tUlozenePixelySrafy> tUlozenePixelySrafy::Z(const tPixelySrafy& aZapsane) {
+std::shared_ptr<const tUlozenePixelySrafy> tUlozenePixelySrafy::Z(const tPixelySrafy& aZapsane,
+                                                                 std::vector<uint32_t>& aPred) {
   thread_local tSkupiny skupiny;
   if (!skupiny.Sestav(aZapsane)) return nullptr;
+  aPred.assign(skupiny.Pred.begin(), skupiny.Pred.end());
   const size_t mist = skupiny.Mista.size(), kroku = aZapsane.Mista.size();
   std::shared_ptr<tUlozenePixelySrafy> u(new tUlozenePixelySrafy);
   u->fBajtu = mist * (sizeof(uint32_t) + 1) + kroku;

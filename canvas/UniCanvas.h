@@ -174,6 +174,9 @@ public:
   virtual std::optional<tPohledSrafy> PohledSrafy(tDoublePoint aPosun) { return std::nullopt; }
   // Blends kept pixels in the pen set now; false, drawing nothing, where it cannot.
   virtual Boolean PrehrajPixelySrafy(const tUlozenePixelySrafy& aPixely) { return false; }
+  // Remembers for the pen set now what the pixels of aPixely it shows were before their
+  // blends (aPred, see tUlozenePixelySrafy::Z) and are now, just drawn.
+  virtual void ZapamatujPixelySrafy(const tUlozenePixelySrafy& aPixely, const std::vector<uint32_t>& aPred) {}
   // Notes in aZapis the pixels the hatch pieces drawn from now on light, until called with
   // none; a batch the back end does not draw pixel by pixel is counted unnoted.
   virtual void ZapisujPixelySrafy(tPixelySrafy* aZapis) {}

@@ -255,14 +255,15 @@ std::optional<tPohledSrafy> tVlasoveCary::PohledSrafy(const std::array<double, 1
   return tPohledSrafy{aNaPixely, {aPosun.x(), aPosun.y()}, fPosunX, fPosunY, fSirka, fVyskaCelku, fKonce};
 }
 
+tVlasoveCary::tDrzeneRadky tVlasoveCary::DrzeneRadky() const {
+  const auto sirka = static_cast<uint32_t>(fSirka);
+  return {static_cast<uint32_t>(fRadekOd) * sirka, static_cast<uint32_t>(fRadekDo - fRadekOd + 1) * sirka,
+          fBity + static_cast<ptrdiff_t>(fRadekOd - fPrvniRadek) * fSirka};
+}
+
 void tVlasoveCary::Prehraj(const uint32_t* aMista, const uint8_t* aKryti, uint32_t aOd, uint32_t aDo) const {
   if (fRadekDo < fRadekOd) return;
-  // Each pixel's place less that of the first row kept: within the rows kept while below
-  // their count of pixels.
-  const auto sirka = static_cast<uint32_t>(fSirka);
-  const uint32_t prvni = static_cast<uint32_t>(fRadekOd) * sirka;
-  const uint32_t pocet = static_cast<uint32_t>(fRadekDo - fRadekOd + 1) * sirka;
-  uint32_t* const bity = fBity + static_cast<ptrdiff_t>(fRadekOd - fPrvniRadek) * fSirka;
+  const auto [prvni, pocet, bity] = DrzeneRadky();
   const uint32_t* const odstiny = fOdstiny->data();
   const uint32_t* const mista = aMista;
   if (!aKryti) {
@@ -281,10 +282,7 @@ void tVlasoveCary::Prehraj(const uint32_t* aMista, const uint8_t* aKryti, uint32
 void tVlasoveCary::Prehraj(const tUlozenePixelySrafy& aPixely, const uint32_t* aOdstiny,
                            tUlozenePixelySrafy::tPamet* aPamet) const {
   if (fRadekDo < fRadekOd) return;
-  const auto sirka = static_cast<uint32_t>(fSirka);
-  const uint32_t prvni = static_cast<uint32_t>(fRadekOd) * sirka;
-  const uint32_t pocet = static_cast<uint32_t>(fRadekDo - fRadekOd + 1) * sirka;
-  uint32_t* const bity = fBity + static_cast<ptrdiff_t>(fRadekOd - fPrvniRadek) * fSirka;
+  const auto [prvni, pocet, bity] = DrzeneRadky();
   const uint32_t* const mista = aPixely.Mista.data();
   const uint8_t* const pocty = aPixely.Pocty.data();
   const uint8_t* kroky = aPixely.Kroky.data();
@@ -305,6 +303,15 @@ void tVlasoveCary::Prehraj(const tUlozenePixelySrafy& aPixely, const uint32_t* a
     bity[m] = p;
     if (aPamet) aPamet[i].store(uint64_t{p} << 32 | byl, std::memory_order_relaxed);
   }
+}
+
+void tVlasoveCary::Zapamatuj(const tUlozenePixelySrafy& aPixely, const uint32_t* aPred,
+                             tUlozenePixelySrafy::tPamet* aPamet) const {
+  if (fRadekDo < fRadekOd) return;
+  const auto [prvni, pocet, bity] = DrzeneRadky();
+  for (size_t i = 0; i < aPixely.Mista.size(); ++i)
+    if (const uint32_t m = aPixely.Mista[i] - prvni; m < pocet && aPred[i] != tUlozenePixelySrafy::kNic)
+      aPamet[i].store(uint64_t{bity[m]} << 32 | aPred[i], std::memory_order_relaxed);
 }
 
 void tVlasoveCary::Elipsa(const QRectF& aBox) const {

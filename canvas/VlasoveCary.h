@@ -78,8 +78,13 @@ public:
   // the whole picture are noted in aZapis instead.
   void Zapisuj(tPixelySrafy* aZapis) {
     fZapis = aZapis;
+    fVlastniOd = fRadekOd;
+    fVlastniDo = fRadekDo;
     NastavRadky(0, fVyskaCelku - 1);
   }
+  // Notes in aPamet, for each kept pixel of aPixely in the rows kept that aPred (what each
+  // was before the area's blends) knows, what it was and what it is now.
+  void Zapamatuj(const tUlozenePixelySrafy& aPixely, const uint32_t* aPred, tUlozenePixelySrafy::tPamet* aPamet) const;
   // Blends the kept pixels of aPixely (noted in the view of this picture) that lie in the
   // rows kept, each its blends in aOdstiny (at tUlozenePixelySrafy::kBod the dots' shade,
   // else the lines' at that coverage). With aPamet, a pixel found as it was at the last
@@ -115,6 +120,14 @@ private:
   template <bool tSvisla, bool tHlidat>
   void Krokuj(int a, int aKonec, int64_t b, int64_t aKrok, int aPokrytiZacatku, int aPokrytiKonce) const;
   bool Orizni(double& x1, double& y1, double& x2, double& y2) const;
+  // The rows kept (at least one) as pixels of the whole picture: the first one's place,
+  // how many there are, and the first one's bits; a pixel lies in them while its place less
+  // the first one's is below their count.
+  struct tDrzeneRadky {
+    uint32_t Prvni, Pocet;
+    uint32_t* Bity;
+  };
+  tDrzeneRadky DrzeneRadky() const;
   void NastavRadky(int aOd, int aDo) {
     fRadekOd = aOd;
     fRadekDo = aDo;
@@ -125,7 +138,9 @@ private:
   void Pixel(int x, int y, uint32_t aKryti) const {
     if (x < 0 || x >= fSirka || y < fRadekOd || y > fRadekDo) return;
     if (fZapis) {
-      fZapis->Pridej(static_cast<uint32_t>(y) * static_cast<uint32_t>(fSirka) + static_cast<uint32_t>(x), aKryti);
+      fZapis->Pridej(static_cast<uint32_t>(y) * static_cast<uint32_t>(fSirka) + static_cast<uint32_t>(x), aKryti,
+                     y >= fVlastniOd && y <= fVlastniDo ? fBity[static_cast<ptrdiff_t>(y - fPrvniRadek) * fRadek + x]
+                                                        : tPixelySrafy::kNic);
       return;
     }
     uint32_t& p = fBity[static_cast<ptrdiff_t>(y - fPrvniRadek) * fRadek + x];
@@ -151,6 +166,8 @@ private:
   // The pen's premultiplied colour and strength, which make the shades.
   uint64_t fKlicOdstinu = 0;
   bool fKonce = false;  // caps lengthen each line by half a pixel at both ends
-  // Where the pixels are noted instead of lit (Zapisuj).
+  // Where the pixels are noted instead of lit (Zapisuj), and the rows kept before, whose
+  // pixels are the whole picture's.
   tPixelySrafy* fZapis = nullptr;
+  int fVlastniOd = 0, fVlastniDo = -1;
 };

@@ -423,11 +423,12 @@ TEST(DataSrafovaniZaznam, KeptPixelsBlendAsNotedAlsoPastTheirCountOfBlends) {
   tPixelySrafy zapis;
   zapis.Zacni({.Sirka = 16, .Vyska = 16});
   zapis.ZacniDavku(false);
-  for (uint32_t i = 0; i < 600; ++i) zapis.Pridej(5 * 16 + 7 + (i % 3 == 0 ? 16 : 0), 1 + i % 200);
+  for (uint32_t i = 0; i < 600; ++i) zapis.Pridej(5 * 16 + 7 + (i % 3 == 0 ? 16 : 0), 1 + i % 200, tPixelySrafy::kNic);
   zapis.ZacniDavku(true);
-  for (uint32_t i = 0; i < 40; ++i) zapis.Pridej(5 * 16 + 7 + (i % 2), 255);
+  for (uint32_t i = 0; i < 40; ++i) zapis.Pridej(5 * 16 + 7 + (i % 2), 255, tPixelySrafy::kNic);
   zapis.Predano = zapis.Zapsano;
-  const std::shared_ptr<const tUlozenePixelySrafy> drzene = tUlozenePixelySrafy::Z(zapis);
+  std::vector<uint32_t> pred;
+  const std::shared_ptr<const tUlozenePixelySrafy> drzene = tUlozenePixelySrafy::Z(zapis, pred);
   ASSERT_TRUE(drzene);
   EXPECT_GT(drzene->Mista.size(), 3u);
   {
