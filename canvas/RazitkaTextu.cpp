@@ -36,6 +36,29 @@ double Pevne(double v) { return static_cast<int>(v * 64) / 64.0; }
 
 }  // namespace
 
+// A thread's working picture, cleared after each glyph taken from it, with its painter begun
+// once: beginning one for each text cost more than drawing its glyphs. The pictures of a
+// take are noted apart and added to those kept at its end, all at once: grown glyph by glyph,
+// the kept ones would move to ever new room.
+struct tRazitkaTextu::tPracovni {
+  QImage Obraz{kStrana, kStrana, QImage::Format_ARGB32_Premultiplied};
+  QPainter Kreslic;
+  // Those of a painter just begun, to which a take adds its own.
+  QPainter::RenderHints Hinty;
+  std::vector<tObraz> Obrazy;
+  std::vector<uint8_t> Kryti;
+
+  tPracovni() {
+    if (Obraz.isNull()) return;
+    Obraz.fill(0);
+    Kreslic.begin(&Obraz);
+    Kreslic.setPen(QColor(Qt::white));
+    Hinty = Kreslic.renderHints();
+  }
+  // The painter draws on these very bits; asking for them writable could copy the picture.
+  uchar* Bity() { return const_cast<uchar*>(Obraz.constBits()); }
+};
+
 bool tRazitkaTextu::LzeKreslit(const QPainter& aPainter, const QTextLayout& aRozvrzeni, QRgb aBarva) {
   const QPaintDevice* zarizeni = aPainter.device();
   return zarizeni && zarizeni->devType() == QInternal::Image &&
@@ -181,16 +204,12 @@ bool tRazitkaTextu::VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty
       }
     if (!Umisti(aRazitka, aKotva, aSvet, aKam)) return true;
   }
-  // Cleared after each glyph taken from it.
-  thread_local QImage pracovni = [] {
-    QImage o(kStrana, kStrana, QImage::Format_ARGB32_Premultiplied);
-    o.fill(0);
-    return o;
-  }();
-  if (pracovni.isNull()) return false;
-  QPainter kreslic(&pracovni);
-  kreslic.setRenderHints(aHinty);
-  kreslic.setPen(QColor(Qt::white));
+  thread_local tPracovni pracovni;
+  if (!pracovni.Kreslic.isActive()) return false;
+  pracovni.Kreslic.setRenderHints(~pracovni.Hinty, false);
+  pracovni.Kreslic.setRenderHints(pracovni.Hinty | aHinty);
+  pracovni.Obrazy.clear();
+  pracovni.Kryti.clear();
   thread_local std::vector<tBrany> brane;
   size_t j = 0;
   for (const QGlyphRun& beh : behy) {
@@ -211,18 +230,22 @@ bool tRazitkaTextu::VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty
       if (sirka > kStrana || vyska > kStrana) return false;
       brane.push_back({i, j, QRect(x0, y0, sirka, vyska), {}, false});
     }
-    if (!VezmiBrane(aRazitka, pismo, indexy, polohy, brane, aKotva, aSvet, aKam, kreslic, pracovni)) {
-      pracovni.fill(0);
+    if (!VezmiBrane(aRazitka, pismo, indexy, polohy, brane, aKotva, aSvet, aKam, pracovni)) {
+      std::memset(pracovni.Bity(), 0, static_cast<size_t>(pracovni.Obraz.sizeInBytes()));
       return false;
     }
   }
-  return j == aRazitka.Glyfy.size();
+  if (j != aRazitka.Glyfy.size()) return false;
+  aRazitka.Obrazy.reserve(aRazitka.Obrazy.size() + pracovni.Obrazy.size());
+  aRazitka.Obrazy.insert(aRazitka.Obrazy.end(), pracovni.Obrazy.begin(), pracovni.Obrazy.end());
+  aRazitka.Kryti.reserve(aRazitka.Kryti.size() + pracovni.Kryti.size());
+  aRazitka.Kryti.insert(aRazitka.Kryti.end(), pracovni.Kryti.begin(), pracovni.Kryti.end());
+  return true;
 }
 
 bool tRazitkaTextu::VezmiBrane(tRazitka& aRazitka, const QRawFont& aPismo, const QList<quint32>& aIndexy,
                                const QList<QPointF>& aPolohy, std::vector<tBrany>& aBrane, const QPointF& aKotva,
-                               const QTransform& aSvet, const std::vector<tUmisteni>& aKam, QPainter& aKreslic,
-                               QImage& aPracovni) {
+                               const QTransform& aSvet, const std::vector<tUmisteni>& aKam, tPracovni& aPracovni) {
   // The glyphs are drawn side by side in the working picture, each in a cell of its box,
   // as many at once as fit: setting up a drawing costs Qt more than rasterising a small
   // glyph. A glyph is moved to its cell by whole pixels, which keeps its place within the
@@ -244,8 +267,8 @@ bool tRazitkaTextu::VezmiBrane(tRazitka& aRazitka, const QRawFont& aPismo, const
       beh.setRawFont(aPismo);
       beh.setGlyphIndexes(indexy);
       beh.setPositions(polohy);
-      aKreslic.setTransform(aKde);
-      aKreslic.drawGlyphRun(aKotva, beh);
+      aPracovni.Kreslic.setTransform(aKde);
+      aPracovni.Kreslic.drawGlyphRun(aKotva, beh);
     }
     bool uspech = true;
     for (const size_t d : vDavce) uspech = ZapisObraz(aRazitka, aBrane[d], aKam[aBrane[d].Glyf], aPracovni) && uspech;
@@ -287,11 +310,10 @@ bool tRazitkaTextu::VezmiBrane(tRazitka& aRazitka, const QRawFont& aPismo, const
   return true;
 }
 
-bool tRazitkaTextu::ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const tUmisteni& aKam, QImage& aPracovni) {
+bool tRazitkaTextu::ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const tUmisteni& aKam, tPracovni& aPracovni) {
   const QRect b = aBrany.Box.translated(aBrany.Posun);
-  // The painter draws on these very bits; asking for them writable could copy the picture.
-  auto* bity = const_cast<uchar*>(aPracovni.constBits());
-  const qsizetype radek = aPracovni.bytesPerLine();
+  uchar* const bity = aPracovni.Bity();
+  const qsizetype radek = aPracovni.Obraz.bytesPerLine();
   const auto pixely = [&](int y) { return reinterpret_cast<uint32_t*>(bity + (b.top() + y) * radek) + b.left(); };
   // What the glyph covers, white over nothing: each byte its coverage.
   const int sirka = b.width(), vyska = b.height();
@@ -316,17 +338,19 @@ bool tRazitkaTextu::ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const t
     dolni = y;
   }
   if (uspech) {
-    aRazitka.Glyfy[aBrany.Glyf].Obraz[aKam.Ctvrtina] = static_cast<int32_t>(aRazitka.Obrazy.size());
+    // Numbered as they will be among those kept, after those kept before.
+    aRazitka.Glyfy[aBrany.Glyf].Obraz[aKam.Ctvrtina] =
+        static_cast<int32_t>(aRazitka.Obrazy.size() + aPracovni.Obrazy.size());
     if (pravy < 0) {
-      aRazitka.Obrazy.push_back({0, 0, 0, 0, 0});
+      aPracovni.Obrazy.push_back({0, 0, 0, 0, 0});
     } else {
-      aRazitka.Obrazy.push_back({static_cast<int16_t>(aBrany.Box.left() + levy - aKam.Pixel.x()),
-                                 static_cast<int16_t>(aBrany.Box.top() + horni - aKam.Pixel.y()),
-                                 static_cast<uint16_t>(pravy - levy + 1), static_cast<uint16_t>(dolni - horni + 1),
-                                 static_cast<uint32_t>(aRazitka.Kryti.size())});
-      const size_t od = aRazitka.Kryti.size();
-      aRazitka.Kryti.resize(od + static_cast<size_t>(pravy - levy + 1) * static_cast<size_t>(dolni - horni + 1));
-      uint8_t* kryti = aRazitka.Kryti.data() + od;
+      const size_t od = aPracovni.Kryti.size();
+      aPracovni.Obrazy.push_back({static_cast<int16_t>(aBrany.Box.left() + levy - aKam.Pixel.x()),
+                                  static_cast<int16_t>(aBrany.Box.top() + horni - aKam.Pixel.y()),
+                                  static_cast<uint16_t>(pravy - levy + 1), static_cast<uint16_t>(dolni - horni + 1),
+                                  static_cast<uint32_t>(aRazitka.Kryti.size() + od)});
+      aPracovni.Kryti.resize(od + static_cast<size_t>(pravy - levy + 1) * static_cast<size_t>(dolni - horni + 1));
+      uint8_t* kryti = aPracovni.Kryti.data() + od;
       for (int y = horni; y <= dolni; ++y) {
         const uint32_t* r = pixely(y);
         for (int x = levy; x <= pravy; ++x) *kryti++ = static_cast<uint8_t>(r[x] >> 24);

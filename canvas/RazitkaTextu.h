@@ -116,18 +116,19 @@ private:
     QPoint Posun;
     bool Vzat;
   };
+  // Where a thread takes glyphs (RazitkaTextu.cpp).
+  struct tPracovni;
   // Takes the pictures aKam lacks (all glyphs the first time), drawn by Qt at their places.
   static bool VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty, const QTextLayout& aRozvrzeni,
                           const QPointF& aKotva, const QTransform& aSvet, std::vector<tUmisteni>& aKam);
-  // Draws the glyphs aBrane of one run of aPismo (aIndexy at aPolohy) in aPracovni with
-  // aKreslic and keeps their pictures; false where Qt's drawing of one could differ.
+  // Draws the glyphs aBrane of one run of aPismo (aIndexy at aPolohy) in aPracovni's picture
+  // and notes their pictures there; false where Qt's drawing of one could differ.
   static bool VezmiBrane(tRazitka& aRazitka, const QRawFont& aPismo, const QList<quint32>& aIndexy,
                          const QList<QPointF>& aPolohy, std::vector<tBrany>& aBrane, const QPointF& aKotva,
-                         const QTransform& aSvet, const std::vector<tUmisteni>& aKam, QPainter& aKreslic,
-                         QImage& aPracovni);
-  // Keeps the picture of aBrany drawn in aPracovni as aKam's, and clears its box; false
+                         const QTransform& aSvet, const std::vector<tUmisteni>& aKam, tPracovni& aPracovni);
+  // Notes the picture of aBrany drawn in aPracovni as aKam's, and clears its box; false
   // where Qt's drawing of it could differ.
-  static bool ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const tUmisteni& aKam, QImage& aPracovni);
+  static bool ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const tUmisteni& aKam, tPracovni& aPracovni);
   static void Prolni(const tRazitka& aRazitka, const std::vector<tUmisteni>& aKam, QImage& aObraz, QRgb aBarva);
 
   // Those of the last paint, and those of the turn and scale before: a zoom and back.
