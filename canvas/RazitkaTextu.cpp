@@ -1,6 +1,7 @@
 #include "canvas/RazitkaTextu.h"
 
 #include "canvas/MichaniJakoQt.h"
+#include "canvas/ZasobaPixelu.h"
 
 #include <QFont>
 #include <QGlyphRun>
@@ -9,8 +10,11 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -34,7 +38,118 @@ bool PoRadcich(QPainter::RenderHints aHinty) { return aHinty.testFlag(QPainter::
 // A coordinate in Qt's 1/64 pixel, cut toward zero as Qt cuts it.
 double Pevne(double v) { return static_cast<int>(v * 64) / 64.0; }
 
+// Room for what texts keep of their glyphs. A plan's first paint keeps those of thousands
+// of texts, and memory the process never touched before costs more than taking them: each
+// thread hands out pieces one after another from blocks taken whole from the pixel pool,
+// which backs them with huge pages, and a block goes back once all its pieces have, on
+// whichever thread. A piece too large for a block, or wanting one the pool has no room
+// for, is taken from the heap. Each piece starts with the block it is in.
+struct tBlokRazitek {
+  // Its pieces not given back, and one while a thread hands them out from it.
+  std::atomic<size_t> Zivych{1};
+};
+constexpr size_t kBlokRazitek = tZasobaPixelu::kBlok;
+constexpr size_t kHlavicka = alignof(std::max_align_t);
+static_assert(sizeof(tBlokRazitek*) <= kHlavicka && sizeof(tBlokRazitek) <= kHlavicka);
+
+void Pust(tBlokRazitek* aBlok) {
+  if (aBlok->Zivych.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    aBlok->~tBlokRazitek();
+    tZasobaPixelu::Vrat(aBlok, kBlokRazitek);
+  }
+}
+
+// The block a thread hands out pieces from.
+struct tRozdavany {
+  tBlokRazitek* Blok = nullptr;
+  size_t Pouzito = 0;
+  tRozdavany() = default;
+  tRozdavany(const tRozdavany&) = delete;
+  tRozdavany& operator=(const tRozdavany&) = delete;
+  ~tRozdavany() {
+    if (Blok) Pust(Blok);
+  }
+};
+
+void* VezmiMisto(size_t aBajtu) {
+  const size_t bajtu = kHlavicka + (aBajtu + kHlavicka - 1) / kHlavicka * kHlavicka;
+  thread_local tRozdavany r;
+  if (bajtu <= kBlokRazitek - kHlavicka && (!r.Blok || r.Pouzito + bajtu > kBlokRazitek)) {
+    if (void* blok = tZasobaPixelu::Vezmi(kBlokRazitek)) {
+      if (r.Blok) Pust(r.Blok);
+      r.Blok = new (blok) tBlokRazitek;
+      r.Pouzito = kHlavicka;
+    }
+  }
+  tBlokRazitek* blok = nullptr;
+  char* kus = nullptr;
+  if (r.Blok && r.Pouzito + bajtu <= kBlokRazitek) {
+    blok = r.Blok;
+    blok->Zivych.fetch_add(1, std::memory_order_relaxed);
+    kus = reinterpret_cast<char*>(blok) + r.Pouzito;
+    r.Pouzito += bajtu;
+  } else {
+    kus = static_cast<char*>(::operator new(bajtu, std::nothrow));
+    if (!kus) return nullptr;
+  }
+  *reinterpret_cast<tBlokRazitek**>(kus) = blok;
+  return kus + kHlavicka;
+}
+
+void VratMisto(void* aMisto) {
+  char* const kus = static_cast<char*>(aMisto) - kHlavicka;
+  if (tBlokRazitek* blok = *reinterpret_cast<tBlokRazitek**>(kus))
+    Pust(blok);
+  else
+    ::operator delete(kus);
+}
+
 }  // namespace
+
+tRazitkaTextu::tKus::tKus(tKus&& aKus) noexcept
+    : fMisto(std::exchange(aKus.fMisto, nullptr)),
+      fGlyfu(std::exchange(aKus.fGlyfu, 0)),
+      fObrazu(std::exchange(aKus.fObrazu, 0)),
+      fKryti(std::exchange(aKus.fKryti, 0)) {}
+
+tRazitkaTextu::tKus& tRazitkaTextu::tKus::operator=(tKus&& aKus) noexcept {
+  if (this != &aKus) {
+    if (fMisto) VratMisto(fMisto);
+    fMisto = std::exchange(aKus.fMisto, nullptr);
+    fGlyfu = std::exchange(aKus.fGlyfu, 0);
+    fObrazu = std::exchange(aKus.fObrazu, 0);
+    fKryti = std::exchange(aKus.fKryti, 0);
+  }
+  return *this;
+}
+
+tRazitkaTextu::tKus::~tKus() {
+  if (fMisto) VratMisto(fMisto);
+}
+
+tRazitkaTextu::tKus tRazitkaTextu::tKus::Vezmi(size_t aGlyfu, size_t aObrazu, size_t aKryti) {
+  static_assert(alignof(tGlyf) <= kHlavicka && alignof(tObraz) <= alignof(tGlyf));
+  tKus k;
+  k.fMisto = VezmiMisto(aGlyfu * sizeof(tGlyf) + aObrazu * sizeof(tObraz) + aKryti);
+  if (k.fMisto) {
+    k.fGlyfu = aGlyfu;
+    k.fObrazu = aObrazu;
+    k.fKryti = aKryti;
+  }
+  return k;
+}
+
+std::span<tRazitkaTextu::tGlyf> tRazitkaTextu::tKus::Glyfy() const {
+  return {static_cast<tGlyf*>(fMisto), fGlyfu};
+}
+
+std::span<tRazitkaTextu::tObraz> tRazitkaTextu::tKus::Obrazy() const {
+  return {reinterpret_cast<tObraz*>(Glyfy().data() + fGlyfu), fObrazu};
+}
+
+std::span<uint8_t> tRazitkaTextu::tKus::Kryti() const {
+  return {reinterpret_cast<uint8_t*>(Obrazy().data() + fObrazu), fKryti};
+}
 
 // A thread's working picture, cleared after each glyph taken from it, with its painter begun
 // once: beginning one for each text cost more than drawing its glyphs. The pictures of a
@@ -45,6 +160,7 @@ struct tRazitkaTextu::tPracovni {
   QPainter Kreslic;
   // Those of a painter just begun, to which a take adds its own.
   QPainter::RenderHints Hinty;
+  std::vector<tGlyf> Glyfy;
   std::vector<tObraz> Obrazy;
   std::vector<uint8_t> Kryti;
 
@@ -85,7 +201,7 @@ void tRazitkaTextu::Prejdi(const tKlic& aKlic) {
     return;
   }
   if (fAkt.Stav == tStav::Vzato) fDrive = std::move(fAkt);
-  fAkt = tRazitka{aKlic, tStav::Pozadano, {}, {}, {}};
+  fAkt = tRazitka{aKlic, tStav::Pozadano, {}};
 }
 
 bool tRazitkaTextu::KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek,
@@ -98,17 +214,17 @@ bool tRazitkaTextu::KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRoz
   Prejdi(klic);
   if (fAkt.Stav == tStav::Nelze) return false;
   thread_local std::vector<tUmisteni> kam;
-  if (fAkt.Stav == tStav::Vzato && !Umisti(fAkt, kotva, svet, kam)) return false;
+  if (fAkt.Stav == tStav::Vzato && !Umisti(fAkt.Glyfy(), kotva, svet, kam)) return false;
   const bool prvni = fAkt.Stav == tStav::Pozadano;
   if (prvni || !MaObrazy(fAkt, kam, aKdekoliVPixelu)) {
     if (aKdekoliVPixelu) return false;
     if (!VezmiObrazy(fAkt, aPainter.renderHints(), aRozvrzeni, kotva, svet, kam)) {
-      fAkt = tRazitka{klic, tStav::Nelze, {}, {}, {}};
+      fAkt = tRazitka{klic, tStav::Nelze, {}};
       return false;
     }
     fAkt.Stav = tStav::Vzato;
     // Known, but where Qt could place a glyph otherwise: drawn by Qt this time.
-    if (prvni && kam.size() != fAkt.Glyfy.size()) return false;
+    if (prvni && kam.size() != fAkt.Glyfy().size()) return false;
   }
   Prolni(fAkt, kam, static_cast<QImage&>(*aPainter.device()), aBarva);
   return true;
@@ -125,12 +241,13 @@ bool tRazitkaTextu::Vezmi(QPainter::RenderHints aHinty, QImage::Format aFormat, 
   Prejdi(klic);
   if (fAkt.Stav == tStav::Nelze) return true;
   thread_local std::vector<tUmisteni> kam;
-  if (fAkt.Stav == tStav::Vzato && (!Umisti(fAkt, kotva, aSvet, kam) || MaObrazy(fAkt, kam, false))) return true;
+  if (fAkt.Stav == tStav::Vzato && (!Umisti(fAkt.Glyfy(), kotva, aSvet, kam) || MaObrazy(fAkt, kam, false)))
+    return true;
   if (aBezPisem) return false;
   if (VezmiObrazy(fAkt, aHinty, aRozvrzeni, kotva, aSvet, kam))
     fAkt.Stav = tStav::Vzato;
   else
-    fAkt = tRazitka{klic, tStav::Nelze, {}, {}, {}};
+    fAkt = tRazitka{klic, tStav::Nelze, {}};
   return true;
 }
 
@@ -142,7 +259,7 @@ bool tRazitkaTextu::KresliVzate(QPainter& aPainter, const QTextLayout& aRozvrzen
   const tKlic klic{svet.m11(), svet.m12(), svet.m21(), svet.m22()};
   const tRazitka* r = fAkt.Klic == klic ? &fAkt : fDrive.Klic == klic ? &fDrive : nullptr;
   thread_local std::vector<tUmisteni> kam;
-  if (!r || r->Stav != tStav::Vzato || !Umisti(*r, kotva, svet, kam) || !MaObrazy(*r, kam, aKdekoliVPixelu))
+  if (!r || r->Stav != tStav::Vzato || !Umisti(r->Glyfy(), kotva, svet, kam) || !MaObrazy(*r, kam, aKdekoliVPixelu))
     return false;
   Prolni(*r, kam, static_cast<QImage&>(*aPainter.device()), aBarva);
   return true;
@@ -150,7 +267,7 @@ bool tRazitkaTextu::KresliVzate(QPainter& aPainter, const QTextLayout& aRozvrzen
 
 bool tRazitkaTextu::MaObrazy(const tRazitka& aRazitka, std::vector<tUmisteni>& aKam, bool aKdekoliVPixelu) {
   for (size_t j = 0; j < aKam.size(); ++j) {
-    const auto& obrazy = aRazitka.Glyfy[j].Obraz;
+    const auto& obrazy = aRazitka.Glyfy()[j].Obraz;
     if (obrazy[aKam[j].Ctvrtina] != kNevzato) continue;
     if (!aKdekoliVPixelu) return false;
     const auto jiny = std::find_if(obrazy.begin(), obrazy.end(), [](int32_t o) { return o != kNevzato; });
@@ -160,12 +277,12 @@ bool tRazitkaTextu::MaObrazy(const tRazitka& aRazitka, std::vector<tUmisteni>& a
   return true;
 }
 
-bool tRazitkaTextu::Umisti(const tRazitka& aRazitka, const QPointF& aKotva, const QTransform& aSvet,
+bool tRazitkaTextu::Umisti(std::span<const tGlyf> aGlyfy, const QPointF& aKotva, const QTransform& aSvet,
                            std::vector<tUmisteni>& aKam) {
   // Beyond this Qt's 1/64 pixel overflows.
   constexpr double kMez = 1 << 24;
   aKam.clear();
-  for (const tGlyf& g : aRazitka.Glyfy) {
+  for (const tGlyf& g : aGlyfy) {
     const QPointF p = aSvet.map(aKotva + g.Poloha);
     // Qt cuts positions toward zero: placed alike only right of and below 0.
     if (!(p.x() >= 0 && p.y() >= 0 && p.x() < kMez && p.y() < kMez)) {
@@ -192,24 +309,26 @@ bool tRazitkaTextu::VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty
     if (beh.overline() || beh.underline() || beh.strikeOut() || pismo.pixelSize() * pismo.pixelSize() * plocha >= mez * mez)
       return false;
   }
+  // The take goes in the thread's own room, and to those kept at its end.
+  thread_local tPracovni pracovni;
+  std::vector<tGlyf>& glyfy = pracovni.Glyfy;
+  pracovni.Obrazy.clear();
+  pracovni.Kryti.clear();
   if (aRazitka.Stav == tStav::Pozadano) {
-    qsizetype glyfu = 0;
-    for (const QGlyphRun& beh : behy) glyfu += beh.positions().size();
-    aRazitka.Glyfy.reserve(static_cast<size_t>(glyfu));
+    glyfy.clear();
     for (const QGlyphRun& beh : behy)
       for (const QPointF& poloha : beh.positions()) {
         tGlyf g{poloha, {}};
         g.Obraz.fill(kNevzato);
-        aRazitka.Glyfy.push_back(g);
+        glyfy.push_back(g);
       }
-    if (!Umisti(aRazitka, aKotva, aSvet, aKam)) return true;
+    if (!Umisti(glyfy, aKotva, aSvet, aKam)) return Uloz(aRazitka, pracovni);
+  } else {
+    glyfy.assign(aRazitka.Glyfy().begin(), aRazitka.Glyfy().end());
   }
-  thread_local tPracovni pracovni;
   if (!pracovni.Kreslic.isActive()) return false;
   pracovni.Kreslic.setRenderHints(~pracovni.Hinty, false);
   pracovni.Kreslic.setRenderHints(pracovni.Hinty | aHinty);
-  pracovni.Obrazy.clear();
-  pracovni.Kryti.clear();
   thread_local std::vector<tBrany> brane;
   size_t j = 0;
   for (const QGlyphRun& beh : behy) {
@@ -218,8 +337,8 @@ bool tRazitkaTextu::VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty
     const QList<QPointF> polohy = beh.positions();
     brane.clear();
     for (qsizetype i = 0; i < indexy.size(); ++i, ++j) {
-      if (j >= aKam.size() || polohy[i] != aRazitka.Glyfy[j].Poloha) return false;
-      if (aRazitka.Glyfy[j].Obraz[aKam[j].Ctvrtina] != kNevzato) continue;
+      if (j >= aKam.size() || polohy[i] != glyfy[j].Poloha) return false;
+      if (glyfy[j].Obraz[aKam[j].Ctvrtina] != kNevzato) continue;
       const QPointF g = aKotva + polohy[i];
       const QPointF p = aSvet.map(g);
       const QRectF box = aSvet.mapRect(pismo.boundingRect(indexy[i]).translated(g));
@@ -235,15 +354,23 @@ bool tRazitkaTextu::VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty
       return false;
     }
   }
-  if (j != aRazitka.Glyfy.size()) return false;
-  aRazitka.Obrazy.reserve(aRazitka.Obrazy.size() + pracovni.Obrazy.size());
-  aRazitka.Obrazy.insert(aRazitka.Obrazy.end(), pracovni.Obrazy.begin(), pracovni.Obrazy.end());
-  aRazitka.Kryti.reserve(aRazitka.Kryti.size() + pracovni.Kryti.size());
-  aRazitka.Kryti.insert(aRazitka.Kryti.end(), pracovni.Kryti.begin(), pracovni.Kryti.end());
+  return j == glyfy.size() && Uloz(aRazitka, pracovni);
+}
+
+bool tRazitkaTextu::Uloz(tRazitka& aRazitka, const tPracovni& aPracovni) {
+  const std::span<const tObraz> obrazy = aRazitka.Obrazy();
+  const std::span<const uint8_t> kryti = aRazitka.Kryti();
+  tKus kus = tKus::Vezmi(aPracovni.Glyfy.size(), obrazy.size() + aPracovni.Obrazy.size(),
+                         kryti.size() + aPracovni.Kryti.size());
+  if (!kus) return false;
+  std::copy(aPracovni.Glyfy.begin(), aPracovni.Glyfy.end(), kus.Glyfy().begin());
+  std::copy(aPracovni.Obrazy.begin(), aPracovni.Obrazy.end(), std::copy(obrazy.begin(), obrazy.end(), kus.Obrazy().begin()));
+  std::copy(aPracovni.Kryti.begin(), aPracovni.Kryti.end(), std::copy(kryti.begin(), kryti.end(), kus.Kryti().begin()));
+  aRazitka.Kus = std::move(kus);
   return true;
 }
 
-bool tRazitkaTextu::VezmiBrane(tRazitka& aRazitka, const QRawFont& aPismo, const QList<quint32>& aIndexy,
+bool tRazitkaTextu::VezmiBrane(const tRazitka& aRazitka, const QRawFont& aPismo, const QList<quint32>& aIndexy,
                                const QList<QPointF>& aPolohy, std::vector<tBrany>& aBrane, const QPointF& aKotva,
                                const QTransform& aSvet, const std::vector<tUmisteni>& aKam, tPracovni& aPracovni) {
   // The glyphs are drawn side by side in the working picture, each in a cell of its box,
@@ -310,7 +437,7 @@ bool tRazitkaTextu::VezmiBrane(tRazitka& aRazitka, const QRawFont& aPismo, const
   return true;
 }
 
-bool tRazitkaTextu::ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const tUmisteni& aKam, tPracovni& aPracovni) {
+bool tRazitkaTextu::ZapisObraz(const tRazitka& aRazitka, const tBrany& aBrany, const tUmisteni& aKam, tPracovni& aPracovni) {
   const QRect b = aBrany.Box.translated(aBrany.Posun);
   uchar* const bity = aPracovni.Bity();
   const qsizetype radek = aPracovni.Obraz.bytesPerLine();
@@ -339,8 +466,8 @@ bool tRazitkaTextu::ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const t
   }
   if (uspech) {
     // Numbered as they will be among those kept, after those kept before.
-    aRazitka.Glyfy[aBrany.Glyf].Obraz[aKam.Ctvrtina] =
-        static_cast<int32_t>(aRazitka.Obrazy.size() + aPracovni.Obrazy.size());
+    aPracovni.Glyfy[aBrany.Glyf].Obraz[aKam.Ctvrtina] =
+        static_cast<int32_t>(aRazitka.Obrazy().size() + aPracovni.Obrazy.size());
     if (pravy < 0) {
       aPracovni.Obrazy.push_back({0, 0, 0, 0, 0});
     } else {
@@ -348,7 +475,7 @@ bool tRazitkaTextu::ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const t
       aPracovni.Obrazy.push_back({static_cast<int16_t>(aBrany.Box.left() + levy - aKam.Pixel.x()),
                                   static_cast<int16_t>(aBrany.Box.top() + horni - aKam.Pixel.y()),
                                   static_cast<uint16_t>(pravy - levy + 1), static_cast<uint16_t>(dolni - horni + 1),
-                                  static_cast<uint32_t>(aRazitka.Kryti.size() + od)});
+                                  static_cast<uint32_t>(aRazitka.Kryti().size() + od)});
       aPracovni.Kryti.resize(od + static_cast<size_t>(pravy - levy + 1) * static_cast<size_t>(dolni - horni + 1));
       uint8_t* kryti = aPracovni.Kryti.data() + od;
       for (int y = horni; y <= dolni; ++y) {
@@ -379,12 +506,12 @@ void tRazitkaTextu::Prolni(const tRazitka& aRazitka, const std::vector<tUmisteni
     odstiny.Barva = aBarva;
   }
   for (size_t j = 0; j < aKam.size(); ++j) {
-    const tObraz& g = aRazitka.Obrazy[static_cast<size_t>(aRazitka.Glyfy[j].Obraz[aKam[j].Ctvrtina])];
+    const tObraz& g = aRazitka.Obrazy()[static_cast<size_t>(aRazitka.Glyfy()[j].Obraz[aKam[j].Ctvrtina])];
     const int x0 = aKam[j].Pixel.x() + g.X, y0 = aKam[j].Pixel.y() + g.Y;
     const int od = std::max(0, -x0), po = std::min<int>(g.Sirka, aObraz.width() - x0);
     for (int y = std::max(0, -y0); y < std::min<int>(g.Vyska, aObraz.height() - y0); ++y) {
       auto* cil = reinterpret_cast<uint32_t*>(bity + (y0 + y) * radek) + x0;
-      const uint8_t* kryti = aRazitka.Kryti.data() + g.Od + static_cast<size_t>(y) * g.Sirka;
+      const uint8_t* kryti = aRazitka.Kryti().data() + g.Od + static_cast<size_t>(y) * g.Sirka;
       for (int x = od; x < po; ++x) {
         const uint32_t a = kryti[x];
         if (a == 0) continue;

@@ -16,6 +16,7 @@
 #include <QRgb>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class QRawFont;
@@ -79,14 +80,35 @@ private:
 
   enum class tStav : uint8_t { Nic, Pozadano, Vzato, Nelze };
 
+  // The glyphs of one turn and scale, their pictures and what those cover, in one piece of
+  // room apart from the heap (RazitkaTextu.cpp), given back when they go.
+  class tKus {
+  public:
+    tKus() = default;
+    tKus(tKus&& aKus) noexcept;
+    tKus& operator=(tKus&& aKus) noexcept;
+    ~tKus();
+    // Room for aGlyfu glyphs, aObrazu pictures and aKryti bytes of coverage; none without it.
+    static tKus Vezmi(size_t aGlyfu, size_t aObrazu, size_t aKryti);
+    explicit operator bool() const { return fMisto != nullptr; }
+    std::span<tGlyf> Glyfy() const;
+    std::span<tObraz> Obrazy() const;
+    std::span<uint8_t> Kryti() const;
+
+  private:
+    void* fMisto = nullptr;
+    size_t fGlyfu = 0, fObrazu = 0, fKryti = 0;
+  };
+
   // The glyphs of one turn and scale.
   struct tRazitka {
     tKlic Klic;
     // Klic is asked for, its glyphs not known yet; they are known (none for a blank text); they cannot be kept.
     tStav Stav = tStav::Nic;
-    std::vector<tGlyf> Glyfy;
-    std::vector<tObraz> Obrazy;
-    std::vector<uint8_t> Kryti;
+    tKus Kus;
+    std::span<const tGlyf> Glyfy() const { return Kus.Glyfy(); }
+    std::span<const tObraz> Obrazy() const { return Kus.Obrazy(); }
+    std::span<const uint8_t> Kryti() const { return Kus.Kryti(); }
   };
 
   // Whether glyphs drawn so give Qt's picture on pictures of aFormat here.
@@ -104,7 +126,7 @@ private:
   bool KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva,
                         bool aKdekoliVPixelu = false);
   // Where each glyph goes with the anchor at aKotva; false where Qt could place one otherwise.
-  static bool Umisti(const tRazitka& aRazitka, const QPointF& aKotva, const QTransform& aSvet,
+  static bool Umisti(std::span<const tGlyf> aGlyfy, const QPointF& aKotva, const QTransform& aSvet,
                      std::vector<tUmisteni>& aKam);
   // A glyph whose picture is taken: its index in its run and among all the text's glyphs,
   // its box in the picture with the room around it, the move of that box into the working
@@ -118,17 +140,20 @@ private:
   };
   // Where a thread takes glyphs (RazitkaTextu.cpp).
   struct tPracovni;
+  // Keeps the glyphs and pictures of a take noted in aPracovni with those aRazitka kept
+  // before; false without room for them.
+  static bool Uloz(tRazitka& aRazitka, const tPracovni& aPracovni);
   // Takes the pictures aKam lacks (all glyphs the first time), drawn by Qt at their places.
   static bool VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty, const QTextLayout& aRozvrzeni,
                           const QPointF& aKotva, const QTransform& aSvet, std::vector<tUmisteni>& aKam);
   // Draws the glyphs aBrane of one run of aPismo (aIndexy at aPolohy) in aPracovni's picture
   // and notes their pictures there; false where Qt's drawing of one could differ.
-  static bool VezmiBrane(tRazitka& aRazitka, const QRawFont& aPismo, const QList<quint32>& aIndexy,
+  static bool VezmiBrane(const tRazitka& aRazitka, const QRawFont& aPismo, const QList<quint32>& aIndexy,
                          const QList<QPointF>& aPolohy, std::vector<tBrany>& aBrane, const QPointF& aKotva,
                          const QTransform& aSvet, const std::vector<tUmisteni>& aKam, tPracovni& aPracovni);
   // Notes the picture of aBrany drawn in aPracovni as aKam's, and clears its box; false
   // where Qt's drawing of it could differ.
-  static bool ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const tUmisteni& aKam, tPracovni& aPracovni);
+  static bool ZapisObraz(const tRazitka& aRazitka, const tBrany& aBrany, const tUmisteni& aKam, tPracovni& aPracovni);
   static void Prolni(const tRazitka& aRazitka, const std::vector<tUmisteni>& aKam, QImage& aObraz, QRgb aBarva);
 
   // Those of the last paint, and those of the turn and scale before: a zoom and back.

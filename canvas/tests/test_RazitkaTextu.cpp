@@ -1,11 +1,14 @@
 #include "canvas/RazitkaTextu.h"
 
+#include "canvas/ZasobaPixelu.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -31,13 +34,15 @@ struct tPripad {
   bool ZRazitek;
 };
 
-std::unique_ptr<QTextLayout> Rozvrzeni(const tPripad& c) {
+std::unique_ptr<QTextLayout> Rozvrzeni(const tPripad& c,
+                                       const QString& aText = QStringLiteral("Záhon 17%1Trvalky a traviny, 12 m²")
+                                                                  .arg(QChar::LineSeparator)) {
   QFont pismo(QStringLiteral("Liberation Sans"));
   pismo.setPixelSize(c.Pixelu);
   pismo.setBold(c.Tucne);
   pismo.setItalic(c.Kurziva);
   pismo.setUnderline(c.Podtrzene);
-  auto l = std::make_unique<QTextLayout>(QStringLiteral("Záhon 17%1Trvalky a traviny, 12 m²").arg(QChar::LineSeparator), pismo);
+  auto l = std::make_unique<QTextLayout>(aText, pismo);
   l->beginLayout();
   for (int i = 0;; ++i) {
     QTextLine r = l->createLine();
@@ -194,3 +199,35 @@ TEST(RazitkaTextu, GlyphsTakenBeforeBandsGiveQtsPictureInEachBand) {
     EXPECT_EQ(zRazitek, c.ZRazitek);
   }
 }
+
+// What a text keeps of its glyphs is kept apart from the heap, in room each thread hands
+// out from blocks of the pixel pool: a block goes back once all texts kept in it have let
+// go, whichever thread that is; a text keeping more than a block holds keeps it on the heap.
+// Either way the picture drawn from it is Qt's.
+TEST(RazitkaTextu, KeptGlyphsGiveTheirRoomBack) {
+  QImage vzor = Podklad();
+  const QPainter::RenderHints hinty = QPainter(&vzor).renderHints();
+  const tPripad& c = kPripady[3];
+  const QString dlouhy(40000, QLatin1Char('w'));
+  for (const QString& text : {QString(), dlouhy}) {
+    SCOPED_TRACE(text.size());
+    const auto l = text.isEmpty() ? Rozvrzeni(c) : Rozvrzeni(c, text);
+    const size_t predem = tZasobaPixelu::Bajtu();
+    auto r = std::make_unique<tRazitkaTextu>();
+    // The glyphs are taken in the fonts of the thread that takes them.
+    std::thread([&] {
+      const auto vlastni = text.isEmpty() ? Rozvrzeni(c) : Rozvrzeni(c, text);
+      EXPECT_TRUE(r->Vezmi(hinty, vzor.format(), Natoceni(c, c.Kotva), *vlastni, c.Kotva));
+    }).join();
+    EXPECT_EQ(tZasobaPixelu::Bajtu() > predem, text.isEmpty());
+    QImage o = Podklad();
+    QPainter p(&o);
+    Natoc(p, c, c.Kotva);
+    EXPECT_TRUE(r->KresliVzate(p, *l, c.Kotva, p.pen().color().rgba()));
+    p.end();
+    EXPECT_TRUE(o == OdQt(*l, c, c.Kotva));
+    r.reset();
+    EXPECT_EQ(tZasobaPixelu::Bajtu(), predem);
+  }
+}
+
