@@ -35,49 +35,61 @@ struct tSkupiny {
   // False for an area across too many places.
   bool Sestav(const tPixelySrafy& aZapsane) {
     const size_t n = aZapsane.Mista.size();
-    const auto misto = [&](size_t j) { return aZapsane.Zabaleno ? aZapsane.Mista[j] & 0xffffff : aZapsane.Mista[j]; };
-    uint32_t od = UINT32_MAX, po = 0;
-    for (size_t j = 0; j < n; ++j) {
-      od = std::min(od, misto(j));
-      po = std::max(po, misto(j));
-    }
     Mista.clear();
     Pocty.clear();
     Pred.clear();
     if (n == 0) return true;
     if (aZapsane.Davky.empty()) return false;
+    // Thousands of blends an area: each pass is kept to what it must do.
+    const uint32_t* const zapsane = aZapsane.Mista.data();
+    const uint32_t maska = aZapsane.Zabaleno ? 0xffffff : UINT32_MAX;
+    uint32_t od = UINT32_MAX, po = 0;
+    for (size_t j = 0; j < n; ++j) {
+      od = std::min(od, zapsane[j] & maska);
+      po = std::max(po, zapsane[j] & maska);
+    }
     if (po - od >= kNejvicMist) return false;
     if (Tabulka.size() <= po - od) Tabulka.resize(po - od + 1, 0);
     // Each noted blend's pixel in turn, the table holding its place in Mista plus one.
-    Skupina.resize(n);
+    // Lists of the thread only grow: cut and grown again, they would be cleared anew.
+    if (Skupina.size() < n) Skupina.resize(n);
+    uint32_t* const tabulka = Tabulka.data();
     for (size_t j = 0; j < n; ++j) {
-      uint32_t& t = Tabulka[misto(j) - od];
-      if (t == 0 || Pocty[t - 1] == UINT8_MAX) {
+      const uint32_t misto = zapsane[j] & maska;
+      uint32_t& t = tabulka[misto - od];
+      if (t == 0 || Pocty[t - 1] == UINT8_MAX) [[unlikely]] {
         // A pixel listed again: what it was before its later blends is not known.
         if (t != 0) Pred[t - 1] = tPixelySrafy::kNic;
         Pred.push_back(t == 0 ? aZapsane.Pred[j] : tPixelySrafy::kNic);
-        Mista.push_back(misto(j));
+        Mista.push_back(misto);
         Pocty.push_back(0);
         t = static_cast<uint32_t>(Mista.size());
       }
       ++Pocty[t - 1];
       Skupina[j] = t - 1;
     }
-    for (const uint32_t m : Mista) Tabulka[m - od] = 0;
-    // Where each pixel's blends begin, then the blends in their places.
-    Zacatky.resize(Pocty.size());
+    for (const uint32_t m : Mista) tabulka[m - od] = 0;
+    // Where each pixel's blends begin, then the blends in their places, batch by batch.
+    if (Zacatky.size() < Pocty.size()) Zacatky.resize(Pocty.size());
     uint32_t k = 0;
     for (size_t i = 0; i < Pocty.size(); ++i) {
       Zacatky[i] = k;
       k += Pocty[i];
     }
-    Kroky.resize(n);
-    size_t davka = 0;
-    for (size_t j = 0; j < n; ++j) {
-      while (davka + 1 < aZapsane.Davky.size() && aZapsane.Davky[davka + 1].Od <= j) ++davka;
-      const uint32_t kryti = aZapsane.Zabaleno ? aZapsane.Mista[j] >> 24 : aZapsane.Kryti[j];
-      Kroky[Zacatky[Skupina[j]]++] =
-          aZapsane.Davky[davka].Body ? tUlozenePixelySrafy::kBod : static_cast<uint8_t>(kryti);
+    if (Kroky.size() < n) Kroky.resize(n);
+    uint8_t* const kroky = Kroky.data();
+    uint32_t* const zacatky = Zacatky.data();
+    const uint32_t* const skupina = Skupina.data();
+    for (size_t d = 0; d < aZapsane.Davky.size(); ++d) {
+      const size_t davkaOd = aZapsane.Davky[d].Od;
+      const size_t davkaDo = d + 1 < aZapsane.Davky.size() ? aZapsane.Davky[d + 1].Od : n;
+      if (aZapsane.Davky[d].Body)
+        for (size_t j = davkaOd; j < davkaDo; ++j) kroky[zacatky[skupina[j]]++] = tUlozenePixelySrafy::kBod;
+      else if (aZapsane.Zabaleno)
+        for (size_t j = davkaOd; j < davkaDo; ++j)
+          kroky[zacatky[skupina[j]]++] = static_cast<uint8_t>(zapsane[j] >> 24);
+      else
+        for (size_t j = davkaOd; j < davkaDo; ++j) kroky[zacatky[skupina[j]]++] = aZapsane.Kryti[j];
     }
     return true;
   }
@@ -100,7 +112,7 @@ std::shared_ptr<const tUlozenePixelySrafy> tUlozenePixelySrafy::Z(const tPixelyS
   uint8_t* kroky = pocty + mist;
   std::copy(skupiny.Mista.begin(), skupiny.Mista.end(), mista);
   std::copy(skupiny.Pocty.begin(), skupiny.Pocty.end(), pocty);
-  std::copy(skupiny.Kroky.begin(), skupiny.Kroky.end(), kroky);
+  std::copy_n(skupiny.Kroky.begin(), kroku, kroky);
   u->Mista = {mista, mist};
   u->Pocty = {pocty, mist};
   u->Kroky = {kroky, kroku};
