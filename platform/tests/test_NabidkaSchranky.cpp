@@ -53,7 +53,10 @@ TEST_F(NabidkaSchranky, CiziDrzitelKteryNeodpovida) {
   {
     tCiziDrzitelSchranky drzitel({}, false);
     ASSERT_TRUE(drzitel.Drzi());
-    ASSERT_TRUE(Zmenila([&] { return !n.Znama(); }));
+    // Until Qt has seen that it lost the clipboard it keeps the time of an earlier event,
+    // and taking the clipboard back with that time the server ignores: the change of owner
+    // may be told before the loss.
+    ASSERT_TRUE(Zmenila([&] { return !n.Znama() && !QGuiApplication::clipboard()->ownsClipboard(); }));
     QElapsedTimer cas;
     cas.start();
     EXPECT_EQ(ZeptejSeDrziteleSchranky(300).Stav, tOdpovedSchranky::Neodpovedel);
