@@ -94,7 +94,7 @@ void tDrzenePixelySrafy::Kresli(tUniCanvas& aCanvas, tDoublePoint aPosun, uint64
     // Another thread may note them later, also when drawing failed.
     ~tZapis() {
       Canvas.ZapisujPixelySrafy(nullptr);
-      Pixely.Uloz(Hotove, &Canvas);
+      Pixely.Uloz(Hotove, Canvas);
     }
   } konec{aCanvas, *this};
   aCanvas.ZapisujPixelySrafy(&zapis);
@@ -117,12 +117,12 @@ std::shared_ptr<const tUlozenePixelySrafy> tDrzenePixelySrafy::Najdi(const tPohl
   return nullptr;
 }
 
-void tDrzenePixelySrafy::Uloz(const tPixelySrafy* aPixely, tUniCanvas* aCanvas) const {
+void tDrzenePixelySrafy::Uloz(const tPixelySrafy* aPixely, tUniCanvas& aCanvas) const {
   std::shared_ptr<const tUlozenePixelySrafy> nove;
   if (aPixely && aPixely->Uplne()) {
     thread_local std::vector<uint32_t> pred;
     nove = tUlozenePixelySrafy::Z(*aPixely, pred);
-    if (nove && aCanvas) aCanvas->ZapamatujPixelySrafy(*nove, pred);
+    if (nove) aCanvas.ZapamatujPixelySrafy(*nove, pred);
   }
   std::shared_ptr<const tUlozenePixelySrafy> stare;
   {

@@ -92,8 +92,6 @@ public:
   static constexpr uint8_t kBod = 0;
   // A pixel taken and what it became, in one number: what it was in the low half.
   using tPamet = std::atomic<uint64_t>;
-  // What a pixel was before anything was kept of it.
-  static constexpr uint32_t kNic = tPixelySrafy::kNic;
 
   // Those noted in aZapsane; none past the room of all kept pixels, without memory, or for
   // an area across too many rows of a wide picture. aPred: what each pixel of Mista was
@@ -161,6 +159,12 @@ public:
   // moved by aPosun and made of aTvar, from the pixels kept for that view where they are,
   // noting them where Najdi says.
   void Kresli(tUniCanvas& aCanvas, tDoublePoint aPosun, uint64_t aTvar, const std::function<void()>& aKresli) const;
+  // The pixels kept now, of whatever view.
+  std::shared_ptr<const tUlozenePixelySrafy> Drzene() const;
+  // The pixels kept go, and the next playback is as the first.
+  void Vymaz();
+
+private:
   // The pixels kept for aPohled, or none; then aZapsat tells whether the calling thread is
   // to note them (and then to hand them to Uloz), no other thread noting them now: at the
   // first playback of an area that has kept nothing since it was made or changed (a
@@ -170,15 +174,10 @@ public:
   std::shared_ptr<const tUlozenePixelySrafy> Najdi(const tPohledSrafy& aPohled, Boolean& aZapsat) const;
   // What the thread that was to note them noted: kept when whole and within the room left,
   // else nothing is kept, the pixels of another view neither, and the view is not noted
-  // again. None: nothing was noted. With aCanvas, the one noted in, what the pixels it
-  // shows were and became is remembered for its pen at once.
-  void Uloz(const tPixelySrafy* aPixely, tUniCanvas* aCanvas = nullptr) const;
-  // The pixels kept now, of whatever view.
-  std::shared_ptr<const tUlozenePixelySrafy> Drzene() const;
-  // The pixels kept go, and the next playback is as the first.
-  void Vymaz();
+  // again. None: nothing was noted. What the pixels aCanvas (the one noted in) shows were
+  // and became is remembered for its pen at once.
+  void Uloz(const tPixelySrafy* aPixely, tUniCanvas& aCanvas) const;
 
-private:
   mutable std::mutex fZamek;
   mutable std::shared_ptr<const tUlozenePixelySrafy> fPixely;
   mutable Boolean fZapisuje = false;

@@ -138,7 +138,7 @@ std::shared_ptr<tUlozenePixelySrafy::tPamet[]> tUlozenePixelySrafy::Pamet(const 
   void* p = VezmiMisto(bajtu);
   if (!p) return nullptr;
   auto* hodnoty = static_cast<tPamet*>(p);
-  for (size_t i = 0; i < mist; ++i) new (hodnoty + i) tPamet(kNic);
+  for (size_t i = 0; i < mist; ++i) new (hodnoty + i) tPamet(tPixelySrafy::kNic);
   fPameti[0].Hodnoty = std::shared_ptr<tPamet[]>(hodnoty, [bajtu](tPamet* h) { VratMisto(h, bajtu); });
   return fPameti[0].Hodnoty;
 }

@@ -293,7 +293,7 @@ void tVlasoveCary::Prehraj(const tUlozenePixelySrafy& aPixely, const uint32_t* a
     const uint32_t byl = bity[m];
     if (aPamet) {
       const uint64_t pamet = aPamet[i].load(std::memory_order_relaxed);
-      if (static_cast<uint32_t>(pamet) == byl && byl != tUlozenePixelySrafy::kNic) {
+      if (static_cast<uint32_t>(pamet) == byl && byl != tPixelySrafy::kNic) {
         bity[m] = static_cast<uint32_t>(pamet >> 32);
         continue;
       }
@@ -310,7 +310,7 @@ void tVlasoveCary::Zapamatuj(const tUlozenePixelySrafy& aPixely, const uint32_t*
   if (fRadekDo < fRadekOd) return;
   const auto [prvni, pocet, bity] = DrzeneRadky();
   for (size_t i = 0; i < aPixely.Mista.size(); ++i)
-    if (const uint32_t m = aPixely.Mista[i] - prvni; m < pocet && aPred[i] != tUlozenePixelySrafy::kNic)
+    if (const uint32_t m = aPixely.Mista[i] - prvni; m < pocet && aPred[i] != tPixelySrafy::kNic)
       aPamet[i].store(uint64_t{bity[m]} << 32 | aPred[i], std::memory_order_relaxed);
 }
 
